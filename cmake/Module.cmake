@@ -1,0 +1,40 @@
+# Shared compile settings for every target of the project.
+add_library(ringlet_options INTERFACE)
+target_include_directories(ringlet_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(ringlet_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
+if(RINGLET_WERROR)
+  target_compile_options(ringlet_options INTERFACE -Werror)
+endif()
+if(RINGLET_SANITIZE)
+  target_compile_options(ringlet_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(ringlet_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# ringlet_module(DEPS a b TEST_DEPS c)
+# One static library per folder, named after its path ("engine/core" -> engine_core), built from
+# every .cpp of the folder but the tests; the folder's *_test.cpp files form one test program whose
+# tests CTest lists one by one.
+function(ringlet_module)
+  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" name "${rel}")
+  string(REPLACE "-" "_" name "${name}")
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ringlet_options ${M_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ringlet_options ${M_DEPS})
+  endif()
+  if(tests)
+    add_executable(${name}_tests ${tests})
+    target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTIES TIMEOUT 120)
+  endif()
+  set(RINGLET_MODULE_NAME ${name} PARENT_SCOPE)
+endfunction()

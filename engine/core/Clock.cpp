@@ -1,0 +1,81 @@
+#include "engine/core/Clock.h"
+
+#include <ctime>
+#include <thread>
+
+namespace engine {
+
+DateTime IClock::LocalNow() {
+    DateTime utc = UtcNow();
+    return utc.AddSeconds(static_cast<double>(LocalOffsetSeconds(utc))).WithKind(DateTimeKind::Local);
+}
+
+double RealClock::Monotonic() {
+    using namespace std::chrono;
+    static const auto start = steady_clock::now();
+    return duration<double>(steady_clock::now() - start).count();
+}
+
+DateTime RealClock::UtcNow() {
+    using namespace std::chrono;
+    auto us = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    return DateTime::FromUnixSeconds(static_cast<double>(us) / 1e6, DateTimeKind::Utc);
+}
+
+std::int64_t RealClock::LocalOffsetSeconds(DateTime utc) {
+    std::time_t t = static_cast<std::time_t>(utc.ToUnixSeconds());
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local.tm_gmtoff;
+}
+
+void RealClock::Sleep(double seconds) {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+FakeClock::FakeClock(DateTime utcStart) : _utc(utcStart.WithKind(DateTimeKind::Utc)) {}
+
+double FakeClock::Monotonic() {
+    std::lock_guard lock(_mutex);
+    return _mono;
+}
+
+DateTime FakeClock::UtcNow() {
+    std::lock_guard lock(_mutex);
+    return _utc;
+}
+
+std::int64_t FakeClock::LocalOffsetSeconds(DateTime) {
+    std::lock_guard lock(_mutex);
+    return _offset;
+}
+
+void FakeClock::Advance(double seconds) {
+    if (seconds <= 0) return;
+    std::lock_guard lock(_mutex);
+    _mono += seconds;
+    _utc = _utc.AddSeconds(seconds);
+}
+
+void FakeClock::SetUtc(DateTime utc) {
+    std::lock_guard lock(_mutex);
+    _utc = utc.WithKind(DateTimeKind::Utc);
+}
+
+void FakeClock::SetLocalOffset(std::int64_t seconds) {
+    std::lock_guard lock(_mutex);
+    _offset = seconds;
+}
+
+namespace {
+std::shared_ptr<IClock>& Current() {
+    static std::shared_ptr<IClock> clock = std::make_shared<RealClock>();
+    return clock;
+}
+}  // namespace
+
+IClock& Clock::Get() { return *Current(); }
+void Clock::Set(std::shared_ptr<IClock> clock) { Current() = clock ? std::move(clock) : std::make_shared<RealClock>(); }
+void Clock::Reset() { Current() = std::make_shared<RealClock>(); }
+
+}  // namespace engine

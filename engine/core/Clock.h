@@ -1,0 +1,59 @@
+#pragma once
+#include <memory>
+#include <mutex>
+
+#include "engine/core/DateTime.h"
+
+namespace engine {
+
+// Every time source of the engine: the monotonic real clock that frames and real-time waits
+// read, UTC now and the local time zone.
+class IClock {
+public:
+    virtual ~IClock() = default;
+    // Seconds of real time since an arbitrary start; never goes back.
+    virtual double Monotonic() = 0;
+    virtual DateTime UtcNow() = 0;
+    // Local time minus UTC at the given moment, in seconds.
+    virtual std::int64_t LocalOffsetSeconds(DateTime utc) = 0;
+    virtual void Sleep(double seconds) = 0;
+    DateTime LocalNow();
+};
+
+class RealClock : public IClock {
+public:
+    double Monotonic() override;
+    DateTime UtcNow() override;
+    std::int64_t LocalOffsetSeconds(DateTime utc) override;
+    void Sleep(double seconds) override;
+};
+
+// A clock that only moves when told; a sleep advances it.
+class FakeClock : public IClock {
+public:
+    explicit FakeClock(DateTime utcStart = DateTime(2026, 1, 1, 12, 0, 0, DateTimeKind::Utc));
+    double Monotonic() override;
+    DateTime UtcNow() override;
+    std::int64_t LocalOffsetSeconds(DateTime utc) override;
+    void Sleep(double seconds) override { Advance(seconds); }
+
+    void Advance(double seconds);
+    void SetUtc(DateTime utc);
+    void SetLocalOffset(std::int64_t seconds);
+
+private:
+    std::mutex _mutex;
+    double _mono = 0;
+    DateTime _utc;
+    std::int64_t _offset = 0;
+};
+
+// The process's clock; a real clock unless a test or the host installs another.
+class Clock {
+public:
+    static IClock& Get();
+    static void Set(std::shared_ptr<IClock> clock);
+    static void Reset();
+};
+
+}  // namespace engine
