@@ -1,4 +1,4 @@
-#include "engine/loop/MainThread.h"
+#include "engine/core/MainThread.h"
 
 #include <exception>
 
