@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+
+namespace engine {
+
+// The frame loop. Step runs one frame's phases in order:
+//  1. clock and time values
+//  2. queued app notices (pause, focus), the main-thread queue, FramePhase::Queue
+//  3. fixed steps (none while the time scale is 0)
+//  4. FramePhase::Input
+//  5. start hooks not yet run, update hooks, FramePhase::Managed
+//  6. timed routines, delayed calls by name, task continuations, FramePhase::Routines
+//  7. FramePhase::Tweens
+//  8. late updates, FramePhase::Media
+//  9. FramePhase::Scenes
+// 10. end-of-frame waits, FramePhase::EndOfFrame
+// 11. delayed and pending destroys
+class Engine {
+public:
+    // Starts the engine on the current clock and thread: time values reset, the main-thread
+    // queue bound here, the start-up hooks run once.
+    static void Boot();
+    // One frame. Under a FakeClock the clock first moves `dt` seconds forward; under the real
+    // clock the frame measures the time since the previous one.
+    static void Step(float dt = 1.0f / 60.0f);
+    // Frames of `dt` until `seconds` of real time have passed.
+    static void RunFor(float seconds, float dt = 1.0f / 60.0f);
+    // Frames until pred() holds (checked before each frame) or maxFrames ran; answers pred().
+    static bool RunUntil(const std::function<bool()>& pred, int maxFrames = 100000, float dt = 1.0f / 60.0f);
+
+    // App notices, delivered at the start of the next frame.
+    static void QueuePause(bool paused);
+    static void QueueFocus(bool focused);
+    // The app goes to the background for `seconds` of real time: focus false and pause true
+    // now, no frames meanwhile (the fake clock moves on; the real one is simply not stepped),
+    // then pause false and focus true at the next frame.
+    static void Background(float seconds);
+    static bool IsPaused();
+
+    // Quit: the quit notice reaches every live component, then everything is torn down.
+    static void Quit();
+    static bool HasQuit();
+
+    // Start-up hooks run once in Boot, before the first scene loads.
+    static void AddStartupHook(std::function<void()> hook);
+
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+#include <coroutine>
+#include <functional>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class MonoBehaviour;
+struct RoutineState;
+
+// A custom wait: the routine resumes once keepWaiting() answers false (tested once per frame).
+class CustomYieldInstruction {
+public:
+    virtual ~CustomYieldInstruction() = default;
+    virtual bool keepWaiting() = 0;
+};
+
+// What a timed routine waits on; made by the free functions below and co_awaited.
+struct RoutineWait {
+    enum class Kind { NextFrame, GameSeconds, RealSeconds, Until, While, EndOfFrame, Custom };
+    Kind kind = Kind::NextFrame;
+    double seconds = 0;
+    std::function<bool()> predicate;
+    std::shared_ptr<CustomYieldInstruction> custom;
+};
+
+RoutineWait NextFrame();
+RoutineWait WaitForSeconds(float seconds);          // game time: stops while the time scale is 0
+RoutineWait WaitForSecondsRealtime(float seconds);  // real time
+RoutineWait WaitUntil(std::function<bool()> predicate);
+RoutineWait WaitWhile(std::function<bool()> predicate);
+RoutineWait WaitForEndOfFrame();
+RoutineWait WaitCustom(std::shared_ptr<CustomYieldInstruction> wait);
+
+// A timed routine: a coroutine owned by the component it is started on. It runs synchronously
+// up to its first wait, then resumes in the routines phase of later frames (end-of-frame waits
+// at the end of the frame). It ends with its component's destruction or its object's
+// deactivation; `co_await` another Routine to run it nested and wait for its end.
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : _handle(h) {}
+    Routine(Routine&& o) noexcept : _handle(o._handle) { o._handle = nullptr; }
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    ~Routine();
+
+    Handle Release() {
+        auto h = _handle;
+        _handle = nullptr;
+        return h;
+    }
+
+private:
+    Handle _handle;
+};
+
+// What StartCoroutine answers; stop the routine with it. A default handle stands for none.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::shared_ptr<RoutineState> s) : _state(std::move(s)) {}
+    bool IsRunning() const;
+    explicit operator bool() const { return static_cast<bool>(_state); }
+    const std::shared_ptr<RoutineState>& State() const { return _state; }
+    bool operator==(const RoutineHandle& o) const { return _state == o._state; }
+
+private:
+    std::shared_ptr<RoutineState> _state;
+};
+
+}  // namespace engine
+
+namespace engine {
+
+// The running state of one started routine: its stack of nested coroutine frames and what the
+// innermost one waits on.
+struct RoutineState {
+    MonoBehaviour* owner = nullptr;
+    std::vector<std::coroutine_handle<>> stack;
+    RoutineWait wait;
+    double deadline = 0;          // game or real seconds, by the wait's kind
+    std::int64_t waitFrame = 0;   // frame in which the wait began
+    bool waiting = false;
+    bool running = false;
+    bool stopped = false;
+    bool done = false;
+    void DestroyFrames();
+};
+
+struct Routine::promise_type {
+    RoutineState* state = nullptr;
+
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+
+    // co_await on a wait: the scheduler resumes the routine when it is over.
+    struct WaitAwaiter {
+        RoutineState* state;
+        RoutineWait wait;
+        bool await_ready() noexcept { return false; }
+        void await_suspend(Handle) noexcept;
+        void await_resume() noexcept {}
+    };
+    WaitAwaiter await_transform(RoutineWait w) { return {state, std::move(w)}; }
+
+    // co_await on a nested routine: it runs at once, and this one goes on when it ends.
+    struct NestedAwaiter {
+        RoutineState* state;
+        Handle child;
+        bool await_ready() noexcept { return !child; }
+        std::coroutine_handle<> await_suspend(Handle) noexcept;
+        void await_resume() noexcept {}
+    };
+    NestedAwaiter await_transform(Routine&& r) { return {state, r.Release()}; }
+};
+
+}  // namespace engine

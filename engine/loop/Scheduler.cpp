@@ -1,0 +1,200 @@
+#include "engine/loop/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/loop/MonoBehaviour.h"
+#include "engine/object/World.h"
+
+namespace engine {
+namespace {
+Scheduler*& Instance() {
+    static Scheduler* s = nullptr;
+    return s;
+}
+}  // namespace
+
+Scheduler& Scheduler::Get() {
+    auto& s = Instance();
+    if (!s) s = new Scheduler();
+    return *s;
+}
+
+void Scheduler::Reset() {
+    auto& s = Instance();
+    if (!s) return;
+    Scheduler* old = s;
+    s = new Scheduler();
+    for (auto& r : old->_routines) {
+        r->stopped = true;
+        if (!r->running) r->DestroyFrames();
+    }
+    // Destroying a waiting task's frame also destroys whoever awaited it.
+    for (auto& t : old->_tasks) t.handle.destroy();
+    delete old;
+}
+
+std::shared_ptr<RoutineState> Scheduler::Start(MonoBehaviour* owner, Routine routine) {
+    auto h = routine.Release();
+    if (!h) return nullptr;
+    auto state = std::make_shared<RoutineState>();
+    state->owner = owner;
+    h.promise().state = state.get();
+    state->stack.push_back(h);
+    _routines.push_back(state);
+    Resume(state);
+    return state;
+}
+
+void Scheduler::Resume(const std::shared_ptr<RoutineState>& state) {
+    if (state->stack.empty() || state->stopped) return;
+    // The owner's memory stays valid while its routine's code runs, even if it destroys itself.
+    std::shared_ptr<const Liveness> keep;
+    if (state->owner) keep = static_cast<const Liveness*>(state->owner)->weak_from_this().lock();
+    state->running = true;
+    state->stack.back().resume();
+    state->running = false;
+    if (state->stopped || state->stack.empty()) {
+        state->DestroyFrames();
+        state->done = true;
+    }
+}
+
+void Scheduler::Stop(const std::shared_ptr<RoutineState>& state) {
+    if (!state || state->done) return;
+    state->stopped = true;
+    if (!state->running) {
+        state->DestroyFrames();
+        state->done = true;
+    }
+}
+
+bool Scheduler::IsDue(RoutineState& s) const {
+    if (!s.waiting || s.waitFrame >= Time::frameCount()) return false;
+    switch (s.wait.kind) {
+        case RoutineWait::Kind::NextFrame: return true;
+        case RoutineWait::Kind::GameSeconds: return Time::timeAsDouble() >= s.deadline;
+        case RoutineWait::Kind::RealSeconds: return Time::unscaledTimeAsDouble() >= s.deadline;
+        case RoutineWait::Kind::Until: return s.wait.predicate();
+        case RoutineWait::Kind::While: return !s.wait.predicate();
+        case RoutineWait::Kind::Custom: return !s.wait.custom || !s.wait.custom->keepWaiting();
+        case RoutineWait::Kind::EndOfFrame: return false;
+    }
+    return false;
+}
+
+void Scheduler::RunRoutines() {
+    auto snapshot = _routines;
+    for (auto& s : snapshot) {
+        if (s->done || s->stopped) continue;
+        bool due = false;
+        try {
+            due = IsDue(*s);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in a routine's wait: ") + e.what(), s->owner);
+            Stop(s);
+        }
+        if (due) {
+            s->waiting = false;
+            Resume(s);
+        }
+    }
+    _routines.erase(std::remove_if(_routines.begin(), _routines.end(), [](auto& s) { return s->done; }),
+                    _routines.end());
+
+    // Delayed calls by name.
+    std::size_t n = _invokes.size();
+    for (std::size_t i = 0; i < n && i < _invokes.size(); ++i) {
+        auto& e = _invokes[i];
+        if (e.cancelled) continue;
+        MonoBehaviour* owner = e.owner.Get();
+        if (!owner) {
+            e.cancelled = true;
+            continue;
+        }
+        if (e.frame >= Time::frameCount() || Time::timeAsDouble() < e.due) continue;
+        std::string method = e.method;
+        if (e.repeat > 0) e.due += e.repeat, e.frame = Time::frameCount();
+        else e.cancelled = true;
+        const MethodInfo* m = owner->GetType().FindMethod(method);
+        if (m && m->call0) World::Guard(owner, method.c_str(), [m, owner] { m->call0(*owner); });
+    }
+    _invokes.erase(std::remove_if(_invokes.begin(), _invokes.end(), [](auto& e) { return e.cancelled; }),
+                   _invokes.end());
+
+    // Task continuations.
+    auto tasks = std::move(_tasks);
+    _tasks.clear();
+    std::vector<TaskEntry> due;
+    for (auto& t : tasks) {
+        bool ready = false;
+        if (t.wait->token.IsCancellationRequested()) {
+            t.wait->cancelled = true;
+            ready = true;
+        } else if (t.frame < Time::frameCount()) {
+            switch (t.wait->kind) {
+                case TaskWait::Kind::Frames: ready = Time::frameCount() - t.frame >= static_cast<std::int64_t>(t.wait->amount); break;
+                case TaskWait::Kind::GameSeconds: ready = Time::timeAsDouble() >= t.deadline; break;
+                case TaskWait::Kind::RealSeconds: ready = Time::unscaledTimeAsDouble() >= t.deadline; break;
+                case TaskWait::Kind::Until:
+                    try {
+                        ready = t.wait->predicate();
+                    } catch (...) {
+                        t.wait->failure = std::current_exception();
+                        ready = true;
+                    }
+                    break;
+            }
+        }
+        if (ready) due.push_back(t);
+        else _tasks.push_back(t);
+    }
+    for (auto& t : due) t.handle.resume();
+}
+
+void Scheduler::RunEndOfFrame() {
+    std::vector<std::shared_ptr<RoutineState>> due;
+    for (auto& s : _routines)
+        if (!s->done && !s->stopped && s->waiting && s->wait.kind == RoutineWait::Kind::EndOfFrame) due.push_back(s);
+    for (auto& s : due) {
+        if (s->done || s->stopped) continue;
+        s->waiting = false;
+        Resume(s);
+    }
+    _routines.erase(std::remove_if(_routines.begin(), _routines.end(), [](auto& s) { return s->done; }),
+                    _routines.end());
+}
+
+int Scheduler::LiveRoutines() const {
+    return static_cast<int>(std::count_if(_routines.begin(), _routines.end(), [](auto& s) { return !s->done; }));
+}
+
+void Scheduler::AddTaskWait(TaskWait* wait, std::coroutine_handle<> h) {
+    double deadline = 0;
+    if (wait->kind == TaskWait::Kind::GameSeconds) deadline = Time::timeAsDouble() + wait->amount;
+    if (wait->kind == TaskWait::Kind::RealSeconds) deadline = Time::unscaledTimeAsDouble() + wait->amount;
+    _tasks.push_back({wait, h, deadline, Time::frameCount()});
+}
+
+void Scheduler::AddInvoke(MonoBehaviour* owner, const std::string& method, float delay, float repeat) {
+    if (!owner->GetType().FindMethod(method)) {
+        Log::Warning("Trying to Invoke method: " + owner->GetType().fullName + "." + method + " couldn't be called.", owner);
+        return;
+    }
+    if (delay < 0) delay = 0;
+    _invokes.push_back({Ref<MonoBehaviour>(owner), owner, method, Time::timeAsDouble() + delay, repeat, false, Time::frameCount()});
+}
+
+void Scheduler::CancelInvokes(MonoBehaviour* owner, const std::string* method) {
+    for (auto& e : _invokes)
+        if (e.ownerKey == owner && (!method || e.method == *method)) e.cancelled = true;
+}
+
+bool Scheduler::IsInvoking(const MonoBehaviour* owner, const std::string* method) const {
+    for (auto& e : _invokes)
+        if (!e.cancelled && e.ownerKey == owner && (!method || e.method == *method)) return true;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#pragma once
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "engine/core/Cancellation.h"
+#include "engine/object/Object.h"
+
+namespace engine {
+
+// Thrown out of an awaited delay or wait whose cancellation token was cancelled.
+class OperationCanceledException : public std::runtime_error {
+public:
+    OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
+};
+
+namespace detail {
+
+struct TaskStateBase {
+    bool done = false;
+    std::exception_ptr error;
+    bool observed = false;
+    std::coroutine_handle<> continuation;
+    ~TaskStateBase();  // logs an exception that nobody awaited
+};
+
+template <class T>
+struct TaskState : TaskStateBase {
+    std::optional<T> value;
+};
+template <>
+struct TaskState<void> : TaskStateBase {};
+
+// Keeps the object whose member function a task is alive while the task runs.
+template <class Self>
+std::shared_ptr<const void> KeepAlive(Self& self) {
+    if constexpr (std::is_base_of_v<Object, std::remove_cvref_t<Self>>) {
+        auto w = static_cast<const Liveness&>(self).weak_from_this();
+        return w.lock();
+    } else {
+        return nullptr;
+    }
+}
+
+template <class T>
+struct TaskPromiseBase {
+    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+    std::shared_ptr<const void> keepAlive;
+
+    TaskPromiseBase() = default;
+    template <class Self, class... A>
+    explicit TaskPromiseBase(Self& self, A&...) : keepAlive(KeepAlive(self)) {}
+
+    ~TaskPromiseBase() {
+        // Destroyed before it finished (engine reset or quit): whoever awaited it goes too.
+        if (!state->done && state->continuation) {
+            auto c = state->continuation;
+            state->continuation = nullptr;
+            c.destroy();
+        }
+    }
+
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        template <class P>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
+            auto state = h.promise().state;
+            state->done = true;
+            auto next = state->continuation;
+            state->continuation = nullptr;
+            h.destroy();
+            return next ? next : std::noop_coroutine();
+        }
+        void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void unhandled_exception() { state->error = std::current_exception(); }
+};
+
+}  // namespace detail
+
+// An async task: starts at once and runs synchronously up to its first wait; its waits resume
+// in the routines phase of later frames. Unlike a routine it belongs to no component and never
+// stops on deactivation. Await it with co_await, or let it run on its own (fire and forget): an
+// exception that nobody awaits is logged as an unhandled error.
+template <class T = void>
+class Task {
+public:
+    struct promise_type : detail::TaskPromiseBase<T> {
+        using detail::TaskPromiseBase<T>::TaskPromiseBase;
+        Task get_return_object() { return Task(this->state); }
+        template <class V>
+        void return_value(V&& v) {
+            this->state->value.emplace(std::forward<V>(v));
+        }
+    };
+
+    Task() = default;
+    bool IsCompleted() const { return _state && _state->done; }
+    bool IsFaulted() const { return _state && _state->done && _state->error; }
+    // Fire and forget.
+    void Forget() { _state.reset(); }
+
+    bool await_ready() const { return !_state || _state->done; }
+    void await_suspend(std::coroutine_handle<> h) { _state->continuation = h; }
+    T await_resume() {
+        if (!_state) throw std::logic_error("awaiting an empty task");
+        _state->observed = true;
+        if (_state->error) std::rethrow_exception(_state->error);
+        return std::move(*_state->value);
+    }
+    // The result of a completed task (rethrows its exception).
+    T Result() { return await_resume(); }
+
+private:
+    explicit Task(std::shared_ptr<detail::TaskState<T>> s) : _state(std::move(s)) {}
+    std::shared_ptr<detail::TaskState<T>> _state;
+};
+
+template <>
+class Task<void> {
+public:
+    struct promise_type : detail::TaskPromiseBase<void> {
+        using detail::TaskPromiseBase<void>::TaskPromiseBase;
+        Task get_return_object() { return Task(this->state); }
+        void return_void() {}
+    };
+
+    Task() = default;
+    bool IsCompleted() const { return _state && _state->done; }
+    bool IsFaulted() const { return _state && _state->done && _state->error; }
+    void Forget() { _state.reset(); }
+
+    bool await_ready() const { return !_state || _state->done; }
+    void await_suspend(std::coroutine_handle<> h) { _state->continuation = h; }
+    void await_resume() {
+        if (!_state) return;
+        _state->observed = true;
+        if (_state->error) std::rethrow_exception(_state->error);
+    }
+    void Result() { await_resume(); }
+
+private:
+    explicit Task(std::shared_ptr<detail::TaskState<void>> s) : _state(std::move(s)) {}
+    std::shared_ptr<detail::TaskState<void>> _state;
+};
+
+enum class DelayType { DeltaTime, Realtime };
+
+// What a task can wait on; each wait lasts at least one frame.
+struct TaskWait {
+    enum class Kind { Frames, GameSeconds, RealSeconds, Until };
+    Kind kind = Kind::Frames;
+    double amount = 0;
+    std::function<bool()> predicate;
+    CancellationToken token;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h);
+    void await_resume() const;
+    bool cancelled = false;
+    std::exception_ptr failure;
+};
+
+namespace Tasks {
+// `ms` milliseconds of game time (stops while the time scale is 0) or of real time.
+TaskWait Delay(int ms, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
+TaskWait DelayFrame(int frames = 1, CancellationToken token = {});
+TaskWait Yield();
+TaskWait WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
+TaskWait WaitWhile(std::function<bool()> predicate, CancellationToken token = {});
+// A task that is already complete.
+inline Task<> CompletedTask() { co_return; }
+}  // namespace Tasks
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/Component.h"
+#include "engine/object/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+// A scene object: a name, a tag, a layer, an active switch, a transform and its components.
+class GameObject final : public Object {
+    RINGLET_TYPE(GameObject, Object)
+public:
+    GameObject();
+    // A new active object at the root of the active scene.
+    static Ref<GameObject> Create(const std::string& name = "New Game Object");
+    // A new active object under `parent` (at the root of the active scene when none).
+    static Ref<GameObject> Create(const std::string& name, Transform* parent);
+    static Ref<GameObject> CreateUI(const std::string& name, Transform* parent = nullptr);
+    static GameObject* Find(const std::string& name);  // the first active object of that name
+
+    Transform* transform() const { return _transform; }
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const;
+    void SetActive(bool value);
+    const std::string& tag() const { return _tag; }
+    void tag(const std::string& t) { _tag = t; }
+    bool CompareTag(const std::string& t) const { return _tag == t; }
+    int layer() const { return _layer; }
+    void layer(int l) { _layer = l; }
+    Scene* scene() const;
+    // A template (an object kept by the resources, not in any scene) never becomes active.
+    bool IsTemplate() const;
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(this, includeInactive, out);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        auto all = GetComponentsInChildren<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (Transform* t = _transform; t; t = t->parent())
+            if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+        return nullptr;
+    }
+    template <class T>
+    T* AddComponent() {
+        auto c = std::make_shared<T>();
+        T* raw = c.get();
+        AttachComponent(std::move(c));
+        return raw;
+    }
+    Component* AddComponent(const TypeInfo& type);
+    const std::vector<std::shared_ptr<Component>>& components() const { return _components; }
+
+    // The engine's own: attach a made component (runs its hooks when the object is active).
+    void AttachComponent(std::shared_ptr<Component> c, bool runHooks = true);
+    void DetachComponent(Component* c);
+
+private:
+    friend class World;
+    friend class Scene;
+    friend class Transform;
+    template <class T>
+    static void CollectInChildren(const GameObject* go, bool includeInactive, std::vector<T*>& out) {
+        if (!includeInactive && !go->activeInHierarchy()) return;
+        for (auto* c : go->GetComponents<T>()) out.push_back(c);
+        for (auto& child : go->_transform->ChildObjects()) CollectInChildren<T>(child.get(), includeInactive, out);
+    }
+
+    std::vector<std::shared_ptr<Component>> _components;
+    Transform* _transform = nullptr;
+    Scene* _scene = nullptr;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _isTemplate = false;
+};
+
+template <class T>
+T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <class T>
+std::vector<T*> Component::GetComponents() const { return _gameObject->GetComponents<T>(); }
+template <class T>
+T* Component::GetComponentInChildren(bool inc) const { return _gameObject->GetComponentInChildren<T>(inc); }
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool inc) const { return _gameObject->GetComponentsInChildren<T>(inc); }
+template <class T>
+T* Component::GetComponentInParent() const { return _gameObject->GetComponentInParent<T>(); }
+
+}  // namespace engine

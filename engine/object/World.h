@@ -1,0 +1,112 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+
+namespace engine {
+
+class ScriptableObject;
+
+// The engine's object world: the loaded scenes, the lifecycle of every component, and the
+// lists the frame loop walks. One per process; Reset() between tests.
+class World {
+public:
+    static World& Get();
+    static void Reset();
+
+    // Scenes.
+    Scene* CreateScene(const std::string& name, int buildIndex = -1, bool activated = true);
+    Scene* ActiveScene();
+    bool SetActiveScene(Scene* scene);
+    Scene* DontDestroyScene();
+    Scene* FindScene(int handle) const;
+    Scene* FindSceneByName(const std::string& name) const;
+    std::vector<Scene*> LoadedScenes() const;  // in load order, without the persistent scene
+    // Activates a scene loaded with its objects held back (creation, then enable hooks).
+    void ActivateScene(Scene* scene);
+    // Destroys every object of the scene and forgets it.
+    void UnloadScene(Scene* scene);
+
+    // Lifecycle.
+    void OnBecameActive(GameObject* root);    // root's subtree turned active in the hierarchy
+    void OnBecameInactive(GameObject* root);  // root's subtree turned inactive
+    void OnEnabledChanged(Behaviour* b);
+    void AttachedToActive(Component* c);
+    void Destroy(Object* obj, float delay);
+    void DestroyImmediate(Object* obj);
+    void DontDestroyOnLoad(Object* obj);
+
+    // Frame phases.
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunFixedUpdates();
+    void AdvanceDelayedDestroys(float deltaTime);
+    void ProcessDestroys();
+    void SendPause(bool paused);
+    void SendFocus(bool focused);
+    // Quit: every live component hears the quit notice, then everything is torn down.
+    void Quit();
+    bool IsQuitting() const { return _quitting; }
+
+    // Design time: Reset on a new component, OnValidate after an edit.
+    void RunValidate();
+
+    // Assets live for the whole run.
+    void AddAsset(std::shared_ptr<ScriptableObject> asset);
+    ScriptableObject* FindAsset(const std::string& name) const;
+    std::vector<ScriptableObject*> Assets() const;
+    // Template objects kept outside every scene.
+    GameObject* AddTemplate(std::shared_ptr<GameObject> root);
+
+    // All enabled behaviours on active objects, in update order.
+    std::vector<Behaviour*> EnabledBehaviours() const;
+    int EnabledCount() const;
+
+    // Calls a hook and stops any exception at this boundary.
+    static void Guard(const Object* context, const char* hook, const std::function<void()>& fn);
+
+private:
+    World();
+    struct Bucket {
+        int priority;
+        std::vector<Behaviour*> items;
+        int tombstones = 0;
+    };
+    void CollectActive(GameObject* go, std::vector<Component*>& out) const;
+    void AddToEnabled(Behaviour* b);
+    void RemoveFromEnabled(Behaviour* b);
+    void Compact();
+    template <class F>
+    void ForEachEnabled(F fn);
+    void DestroyGameObject(GameObject* go);
+    void DestroyComponent(Component* c);
+    void DestroyAsset(ScriptableObject* a);
+    void Detach(GameObject* go);
+
+    std::vector<std::shared_ptr<Scene>> _scenes;
+    std::shared_ptr<Scene> _persistent;
+    Scene* _active = nullptr;
+    int _nextHandle = 1;
+    std::vector<Bucket> _buckets;
+    int _iterating = 0;
+    std::int64_t _nextOrder = 0;
+    std::vector<Behaviour*> _pendingStarts;
+    std::vector<Ref<Object>> _pendingDestroy;
+    struct Delayed {
+        Ref<Object> target;
+        float remaining;
+    };
+    std::vector<Delayed> _delayedDestroy;
+    std::vector<std::shared_ptr<ScriptableObject>> _assets;
+    std::vector<std::shared_ptr<GameObject>> _templates;
+    bool _quitting = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/testkit/EngineTest.h"
+
+#include <random>
+
+#include "engine/core/Random.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
+
+namespace engine {
+
+void EngineTest::SetUp() {
+    StaticReset::RunAll();
+    Engine::Reset();
+    Random::Reset();
+    _clock = std::make_shared<FakeClock>(DateTime(2026, 6, 1, 9, 0, 0, DateTimeKind::Utc));
+    Clock::Set(_clock);
+    Time::Reset();
+    _log = std::make_unique<LogCapture>();
+    Log::SetConsoleLevel(Log::Silent());
+    auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::random_device rd;
+    _dataFolder = std::filesystem::temp_directory_path() /
+                  ("ringlet-test-" + std::string(info ? info->name() : "x") + "-" + std::to_string(rd()));
+    std::filesystem::create_directories(_dataFolder);
+    Engine::Boot();
+}
+
+void EngineTest::TearDown() {
+    Engine::Reset();
+    StaticReset::RunAll();
+    Random::Reset();
+    Clock::Reset();
+    Log::SetConsoleLevel(static_cast<int>(LogLevel::Warning));
+    _log.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(_dataFolder, ec);
+}
+
+void EngineTest::Run(float seconds, float dt) { Engine::RunFor(seconds, dt); }
+void EngineTest::Frame(float dt) { Engine::Step(dt); }
+bool EngineTest::RunUntil(const std::function<bool()>& pred, int maxFrames) { return Engine::RunUntil(pred, maxFrames); }
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+// Base fixture of engine and app tests: a fake clock at a fixed UTC moment, a booted engine,
+// a log capture with the console muted, a fresh data folder, and every process-wide static put
+// back afterwards.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Frames of 1/60 s (or dt) until `seconds` passed.
+    void Run(float seconds, float dt = 1.0f / 60.0f);
+    void Frame(float dt = 1.0f / 60.0f);
+    bool RunUntil(const std::function<bool()>& pred, int maxFrames = 10000);
+
+    FakeClock& clock() { return *_clock; }
+    LogCapture& log() { return *_log; }
+    const std::filesystem::path& dataFolder() const { return _dataFolder; }
+
+private:
+    std::shared_ptr<FakeClock> _clock;
+    std::unique_ptr<LogCapture> _log;
+    std::filesystem::path _dataFolder;
+};
+
+}  // namespace engine
