@@ -1,0 +1,246 @@
+#include "engine/loop/Routine.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/loop/Task.h"
+#include "engine/object/GameObject.h"
+#include "engine/testkit/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class Runner : public MonoBehaviour {
+    RINGLET_TYPE(Runner, MonoBehaviour)
+public:
+    std::vector<std::string> steps;
+    int fired = 0;
+    void Fire() { ++fired; }
+
+    Routine Waits(RoutineWait w, std::string label) {
+        steps.push_back(label + ":start");
+        co_await std::move(w);
+        steps.push_back(label + ":end");
+    }
+    Routine Child() {
+        steps.push_back("child:start");
+        co_await NextFrame();
+        steps.push_back("child:end");
+    }
+    Routine Parent() {
+        steps.push_back("parent:start");
+        co_await Child();
+        steps.push_back("parent:end");
+    }
+    Routine Throws() {
+        co_await NextFrame();
+        throw std::runtime_error("routine failed");
+    }
+    Task<int> Compute() {
+        co_await Tasks::Delay(500);
+        steps.push_back("task:delayed");
+        co_return 42;
+    }
+    Task<> Outer(int& out) { out = co_await Compute(); }
+};
+RINGLET_DEFINE_TYPE(Runner, "Tests.Runner") { type.Method("Fire", &Runner::Fire); }
+
+class RoutineTest : public EngineTest {
+protected:
+    Runner* Make() {
+        _go = GameObject::Create("runner");
+        return _go->AddComponent<Runner>();
+    }
+    Ref<GameObject> _go;
+};
+
+// What runs and what stops while the time scale is 0.
+TEST_F(RoutineTest, TimeScaleZeroStopsGameTimeWaitsOnly) {
+    struct Case {
+        const char* label;
+        RoutineWait wait;
+        bool endsAtScaleZero;
+    };
+    auto* r = Make();
+    bool flag = false;
+    std::vector<Case> cases = {
+        {"next", NextFrame(), true},
+        {"game", WaitForSeconds(0.5f), false},
+        {"real", WaitForSecondsRealtime(0.5f), true},
+        {"until", WaitUntil([&] { return flag; }), true},
+        {"eof", WaitForEndOfFrame(), true},
+    };
+    Time::timeScale(0);
+    for (auto& c : cases) r->StartCoroutine(r->Waits(c.wait, c.label));
+    flag = true;
+    Run(1.0f);
+    for (auto& c : cases) {
+        bool ended = std::find(r->steps.begin(), r->steps.end(), std::string(c.label) + ":end") != r->steps.end();
+        EXPECT_EQ(ended, c.endsAtScaleZero) << c.label;
+    }
+    Time::timeScale(1);
+    Run(0.6f);
+    EXPECT_NE(std::find(r->steps.begin(), r->steps.end(), "game:end"), r->steps.end());
+}
+
+TEST_F(RoutineTest, ZeroAndNegativeWaitsLastOneFrame) {
+    auto* r = Make();
+    r->StartCoroutine(r->Waits(WaitForSeconds(0), "zero"));
+    r->StartCoroutine(r->Waits(WaitForSeconds(-3), "neg"));
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"zero:start", "neg:start"}));
+    Frame();
+    EXPECT_EQ(r->steps.size(), 4u);
+}
+
+TEST_F(RoutineTest, GameSecondsEndAtTheirTime) {
+    auto* r = Make();
+    r->StartCoroutine(r->Waits(WaitForSeconds(1.0f), "w"));
+    Run(0.95f);
+    EXPECT_EQ(r->steps.size(), 1u);
+    Run(0.1f);
+    EXPECT_EQ(r->steps.size(), 2u);
+}
+
+TEST_F(RoutineTest, NestedRoutineRunsAtOnceAndParentWaitsForIt) {
+    auto* r = Make();
+    r->StartCoroutine(r->Parent());
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"parent:start", "child:start"}));
+    Frame();
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"parent:start", "child:start", "child:end", "parent:end"}));
+    EXPECT_EQ(Scheduler::Get().LiveRoutines(), 0);
+}
+
+TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingTheComponentDoesNot) {
+    auto* r = Make();
+    r->StartCoroutine(r->Waits(WaitForSeconds(0.5f), "a"));
+    r->enabled(false);
+    Run(0.6f);
+    EXPECT_EQ(r->steps.back(), "a:end");
+    r->StartCoroutine(r->Waits(WaitForSeconds(0.5f), "b"));
+    _go->SetActive(false);
+    _go->SetActive(true);
+    Run(1.0f);
+    EXPECT_EQ(r->steps.back(), "b:start");
+    EXPECT_EQ(r->RunningRoutineCount(), 0);
+}
+
+TEST_F(RoutineTest, StartOnInactiveObjectLogsAndDoesNothing) {
+    auto* r = Make();
+    _go->SetActive(false);
+    auto h = r->StartCoroutine(r->Waits(NextFrame(), "x"));
+    EXPECT_FALSE(h);
+    EXPECT_TRUE(r->steps.empty());
+    EXPECT_TRUE(log().Contains(LogLevel::Error,
+                               "Coroutine couldn't be started because the the game object 'runner' is inactive!"));
+}
+
+TEST_F(RoutineTest, StopByHandleAndExceptionEndsOnlyThatRoutine) {
+    auto* r = Make();
+    auto h = r->StartCoroutine(r->Waits(WaitForSeconds(1), "stopped"));
+    r->StartCoroutine(r->Throws());
+    r->StartCoroutine(r->Waits(WaitForSeconds(0.5f), "other"));
+    r->StopCoroutine(h);
+    r->StopCoroutine(RoutineHandle{});  // none is ignored
+    Run(1.5f);
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"stopped:start", "other:start", "other:end"}));
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "Exception in a routine of runner (Tests.Runner): routine failed"));
+}
+
+TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutines) {
+    auto* r = Make();
+    r->StartCoroutine(r->Waits(WaitForSeconds(0.5f), "a"));
+    Object::Destroy(_go.Get());
+    Run(1.0f);
+    EXPECT_EQ(Scheduler::Get().LiveRoutines(), 0);
+}
+
+TEST_F(RoutineTest, TasksOutliveTheComponentThatStartedThem) {
+    auto* r = Make();
+    int result = 0;
+    r->Outer(result).Forget();
+    Ref<Runner> ref(r);
+    Object::Destroy(_go.Get());
+    Frame();
+    EXPECT_FALSE(ref);
+    Run(0.6f);
+    EXPECT_EQ(result, 42);  // the task ran on, and the object's memory stayed valid for it
+}
+
+TEST_F(RoutineTest, TaskDelaysFollowTheirClock) {
+    int done = 0;
+    auto game = [&]() -> Task<> { co_await Tasks::Delay(1000); done |= 1; };
+    auto real = [&]() -> Task<> { co_await Tasks::Delay(1000, DelayType::Realtime); done |= 2; };
+    game().Forget();
+    real().Forget();
+    Time::timeScale(0);
+    Run(1.2f);
+    EXPECT_EQ(done, 2);
+    Time::timeScale(1);
+    Run(1.2f);
+    EXPECT_EQ(done, 3);
+}
+
+TEST_F(RoutineTest, CancelledDelayThrowsAndUnawaitedFailureIsLogged) {
+    CancellationSource cts;
+    bool cancelled = false;
+    auto t = [&]() -> Task<> {
+        try {
+            co_await Tasks::Delay(5000, DelayType::DeltaTime, cts.Token());
+        } catch (const OperationCanceledException&) {
+            cancelled = true;
+        }
+    };
+    t().Forget();
+    cts.Cancel();
+    Frame();
+    EXPECT_TRUE(cancelled);
+
+    auto failing = []() -> Task<> {
+        co_await Tasks::DelayFrame();
+        throw std::runtime_error("bad body");
+    };
+    failing().Forget();
+    Frame();
+    Frame();
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "Unhandled exception in an async task: bad body"));
+}
+
+TEST_F(RoutineTest, WaitUntilIsTestedOncePerFrame) {
+    int checks = 0;
+    bool done = false;
+    auto t = [&]() -> Task<> {
+        co_await Tasks::WaitUntil([&] { return ++checks >= 3; });
+        done = true;
+    };
+    t().Forget();
+    Frame();
+    EXPECT_EQ(checks, 1);
+    Frame();
+    Frame();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(checks, 3);
+}
+
+TEST_F(RoutineTest, InvokeRunsOnGameTimeAndCanBeCancelled) {
+    auto* r = Make();
+    r->Invoke("Fire", 0.5f);
+    EXPECT_TRUE(r->IsInvoking("Fire"));
+    Time::timeScale(0);
+    Run(1.0f);
+    EXPECT_EQ(r->fired, 0);
+    Time::timeScale(1);
+    Run(0.6f);
+    EXPECT_EQ(r->fired, 1);
+    r->Invoke("Fire", 0.5f);
+    r->CancelInvoke("Fire");
+    Run(1.0f);
+    EXPECT_EQ(r->fired, 1);
+    r->Invoke("Missing", 0.1f);
+    EXPECT_TRUE(log().Contains(LogLevel::Warning, "Trying to Invoke method: Tests.Runner.Missing couldn't be called."));
+}
+
+}  // namespace
+}  // namespace engine
