@@ -34,6 +34,12 @@ void FrameHooks::Remove(int id) {
         if (h.id == id) h.removed = true;
 }
 
+bool FrameHooks::Contains(int id) {
+    for (auto& h : H().list)
+        if (h.id == id && !h.removed) return true;
+    return false;
+}
+
 void FrameHooks::Run(FramePhase phase) {
     auto& list = H().list;
     std::size_t n = list.size();

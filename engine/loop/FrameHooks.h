@@ -10,6 +10,8 @@ class FrameHooks {
 public:
     static int Add(FramePhase phase, std::function<void()> work);
     static void Remove(int id);
+    // Whether a hook is still registered (hooks are dropped by Reset; ids are never reused).
+    static bool Contains(int id);
     static void Run(FramePhase phase);
     static void Reset();
 };

@@ -21,15 +21,8 @@ Ref<GameObject> Make(const std::string& name, Transform* parent, bool rect) {
     else go->AttachComponent(std::make_shared<Transform>(), false);
     GameObject* raw = go.get();
     // Place it inactive in the hierarchy first so its creation hooks run once it is placed.
-    Scene* scene = parent ? parent->gameObject()->scene() : World::Get().ActiveScene();
-    if (parent) {
-        go->SetActive(false);
-        World::Get().ActiveScene()->AddRoot(go);  // owned somewhere while re-parenting
-        raw->transform()->SetParent(parent, false);
-        raw->SetActive(true);
-    } else {
-        scene->AddRoot(go);
-    }
+    World::Get().CreationScene()->AddRoot(go);
+    if (parent) raw->transform()->SetParent(parent, false);
     return raw;
 }
 }  // namespace

@@ -139,6 +139,7 @@ void World::UnloadScene(Scene* scene) {
     auto keep = *it;
     for (GameObject* root : scene->GetRootGameObjects()) DestroyGameObject(root);
     keep->_loaded = false;
+    if (_creationScene == scene) _creationScene = nullptr;
     _scenes.erase(std::find(_scenes.begin(), _scenes.end(), keep));
     if (_active == scene) _active = _scenes.empty() ? nullptr : _scenes.front().get();
 }

@@ -25,6 +25,9 @@ public:
     Scene* ActiveScene();
     bool SetActiveScene(Scene* scene);
     Scene* DontDestroyScene();
+    // Where objects made by code go: the active scene, or the scene being built while one loads.
+    Scene* CreationScene() { return _creationScene ? _creationScene : ActiveScene(); }
+    void SetCreationScene(Scene* scene) { _creationScene = scene; }
     Scene* FindScene(int handle) const;
     Scene* FindSceneByName(const std::string& name) const;
     std::vector<Scene*> LoadedScenes() const;  // in load order, without the persistent scene
@@ -93,6 +96,7 @@ private:
     std::vector<std::shared_ptr<Scene>> _scenes;
     std::shared_ptr<Scene> _persistent;
     Scene* _active = nullptr;
+    Scene* _creationScene = nullptr;
     int _nextHandle = 1;
     std::vector<Bucket> _buckets;
     int _iterating = 0;
