@@ -83,6 +83,7 @@ private:
     friend class World;
     friend class Scene;
     friend class Transform;
+    friend class Documents;
     template <class T>
     static void CollectInChildren(const GameObject* go, bool includeInactive, std::vector<T*>& out) {
         if (!includeInactive && !go->activeInHierarchy()) return;

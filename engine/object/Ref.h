@@ -39,9 +39,8 @@ public:
     // True when it was set to an object, whether or not that object still lives.
     bool WasSet() const { return _raw != nullptr; }
 
-    bool operator==(const Ref& o) const { return Get() == o.Get(); }
-    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
-    bool operator==(const T* p) const { return Get() == p; }
+    // Comparisons go through the pointer conversion: two references, a reference and a pointer,
+    // or a reference and nullptr compare the objects they read as now.
 
 private:
     void Reset(T* p) {

@@ -25,7 +25,9 @@ public:
 class SerialReader {
 public:
     virtual ~SerialReader() = default;
-    virtual Object* ResolveRef(const nlohmann::json& value) = 0;
+    // Answers the object a document value names, or none; `wanted` lets a reference to an
+    // object stand for its component of that type.
+    virtual Object* ResolveRef(const nlohmann::json& value, const TypeInfo& wanted) = 0;
 };
 
 // The thrown failure of one field; the loader logs it with the document and field names.
@@ -173,7 +175,7 @@ struct Serial<Ref<T>> {
             v = nullptr;
             return;
         }
-        Object* o = r.ResolveRef(j);
+        Object* o = r.ResolveRef(j, T::StaticType());
         if (!o) throw SerialError("missing reference " + j.dump());
         T* t = dynamic_cast<T*>(o);
         if (!t) throw SerialError("reference " + j.dump() + " is a " + o->GetType().fullName);

@@ -111,6 +111,18 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
+void Transform::AdoptChild(std::shared_ptr<GameObject> child) {
+    child->transform()->_parent = this;
+    GameObject* self = gameObject();
+    std::function<void(GameObject*)> follow = [&](GameObject* g) {
+        g->_scene = self->_scene;
+        g->_isTemplate = self->_isTemplate;
+        for (auto& c : g->transform()->_children) follow(c.get());
+    };
+    follow(child.get());
+    _children.push_back(std::move(child));
+}
+
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
     if (newParent == _parent) return;
     if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle

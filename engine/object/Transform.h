@@ -48,6 +48,8 @@ public:
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
 
+    // The engine's own: takes an unplaced object (and its subtree) as the last child.
+    void AdoptChild(std::shared_ptr<GameObject> child);
     // Children, in sibling order (the engine's own use; app code uses GetChild).
     const std::vector<std::shared_ptr<GameObject>>& ChildObjects() const { return _children; }
 
@@ -55,6 +57,7 @@ private:
     friend class GameObject;
     friend class World;
     friend class Scene;
+    friend class Documents;
     Transform* _parent = nullptr;
     std::vector<std::shared_ptr<GameObject>> _children;
     Vector3 _localPosition;

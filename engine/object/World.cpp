@@ -109,27 +109,7 @@ void World::ActivateScene(Scene* scene) {
     if (!scene || scene->_activated) return;
     scene->_activated = true;
     // One batch: every creation hook of the scene before any enable hook.
-    std::vector<Component*> comps;
-    for (GameObject* root : scene->GetRootGameObjects()) CollectActive(root, comps);
-    std::vector<Component*> toAwake;
-    for (auto* c : comps)
-        if (!c->_awakened) toAwake.push_back(c);
-    std::stable_sort(toAwake.begin(), toAwake.end(), [](Component* a, Component* b) {
-        return a->GetType().ExecutionOrder() < b->GetType().ExecutionOrder();
-    });
-    std::vector<Ref<Component>> refs(comps.begin(), comps.end());
-    for (auto* c : toAwake) {
-        Ref<Component> alive(c);
-        if (!alive || c->_awakened || !c->gameObject()->activeInHierarchy()) continue;
-        c->_awakened = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) CallHook(b, "Awake", [b] { b->Awake(); });
-    }
-    for (auto& r : refs) {
-        auto* b = dynamic_cast<Behaviour*>(r.Get());
-        if (!b || !b->_awakened || !b->_enabled || b->_inEnabledSet || !b->gameObject()->activeInHierarchy()) continue;
-        AddToEnabled(b);
-        CallHook(b, "OnEnable", [b] { b->OnEnable(); });
-    }
+    ActivateBatch(scene->GetRootGameObjects());
 }
 
 void World::UnloadScene(Scene* scene) {
@@ -153,9 +133,11 @@ void World::CollectActive(GameObject* go, std::vector<Component*>& out) const {
     for (auto& child : go->transform()->ChildObjects()) CollectActive(child.get(), out);
 }
 
-void World::OnBecameActive(GameObject* root) {
+void World::OnBecameActive(GameObject* root) { ActivateBatch({root}); }
+
+void World::ActivateBatch(const std::vector<GameObject*>& roots) {
     std::vector<Component*> comps;
-    CollectActive(root, comps);
+    for (GameObject* root : roots) CollectActive(root, comps);
     std::vector<Ref<Component>> refs(comps.begin(), comps.end());
     std::vector<Component*> toAwake;
     for (auto* c : comps)

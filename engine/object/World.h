@@ -38,6 +38,8 @@ public:
 
     // Lifecycle.
     void OnBecameActive(GameObject* root);    // root's subtree turned active in the hierarchy
+    // Several subtrees that turned active together: all creation hooks, then all enable hooks.
+    void ActivateBatch(const std::vector<GameObject*>& roots);
     void OnBecameInactive(GameObject* root);  // root's subtree turned inactive
     void OnEnabledChanged(Behaviour* b);
     void AttachedToActive(Component* c);

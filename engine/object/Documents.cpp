@@ -1,0 +1,357 @@
+#include "engine/object/Documents.h"
+
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/RectTransform.h"
+#include "engine/object/ScriptableObject.h"
+#include "engine/object/SerializationCallback.h"
+#include "engine/object/World.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+Object* AdaptTo(Object* o, const TypeInfo& wanted) {
+    if (!o || o->GetType().IsA(wanted)) return o;
+    if (auto* go = dynamic_cast<GameObject*>(o); go && wanted.IsA(Component::StaticType()))
+        for (auto& c : go->components())
+            if (c->GetType().IsA(wanted)) return c.get();
+    if (auto* c = dynamic_cast<Component*>(o); c && &wanted == &GameObject::StaticType()) return c->gameObject();
+    return o;
+}
+
+class Reader : public SerialReader {
+public:
+    explicit Reader(std::string doc) : docName(std::move(doc)) {}
+    std::string docName;
+    std::map<long long, Object*> ids;
+    std::vector<Ref<Object>> externals;
+
+    Object* ResolveRef(const json& v, const TypeInfo& wanted) override {
+        Object* o = nullptr;
+        if (!v.is_object()) throw SerialError("expected a reference, got " + v.dump());
+        if (auto it = v.find("ref"); it != v.end() && it->is_number_integer()) {
+            auto f = ids.find(it->get<long long>());
+            o = f == ids.end() ? nullptr : f->second;
+        } else if (auto a = v.find("asset"); a != v.end() && a->is_string()) {
+            o = World::Get().FindAsset(a->get<std::string>());
+            if (!o) o = Resources::Load(a->get<std::string>());
+        } else if (auto t = v.find("template"); t != v.end() && t->is_string()) {
+            o = Resources::Load(t->get<std::string>());
+        } else if (auto e = v.find("ext"); e != v.end() && e->is_number_unsigned()) {
+            std::size_t i = e->get<std::size_t>();
+            o = i < externals.size() ? externals[i].Get() : nullptr;
+        }
+        return AdaptTo(o, wanted);
+    }
+
+    void ReadFields(Object& obj, const json* fields, const std::string& where) {
+        if (fields && !fields->is_object()) {
+            Log::Error(docName + ": fields of " + where + " are not an object");
+            fields = nullptr;
+        }
+        if (fields) {
+            for (const FieldInfo* f : obj.GetType().AllFields()) {
+                auto it = fields->find(f->name);
+                if (it == fields->end()) continue;
+                try {
+                    f->read(obj, *it, *this);
+                } catch (const std::exception& e) {
+                    Log::Error(docName + ": field '" + f->name + "' of " + where + ": " + e.what());
+                }
+            }
+            for (auto& [key, value] : fields->items()) {
+                bool known = false;
+                for (const FieldInfo* f : obj.GetType().AllFields()) known = known || f->name == key;
+                if (!known) Log::Warning(docName + ": " + where + " has no field '" + key + "'");
+            }
+        }
+        if (auto* cb = dynamic_cast<ISerializationCallbackReceiver*>(&obj)) {
+            try {
+                cb->OnAfterDeserialize();
+            } catch (const std::exception& e) {
+                Log::Error(docName + ": " + where + " after load: " + e.what());
+            }
+        }
+    }
+};
+
+class Writer : public SerialWriter {
+public:
+    std::map<const Object*, long long> ids;
+    std::vector<Ref<Object>>* externals = nullptr;  // set for clones
+
+    json WriteRef(const Object* o) override {
+        if (!o || !o->IsAlive()) return nullptr;
+        if (auto it = ids.find(o); it != ids.end()) return {{"ref", it->second}};
+        if (externals) {
+            externals->emplace_back(const_cast<Object*>(o));
+            return {{"ext", externals->size() - 1}};
+        }
+        if (dynamic_cast<const ScriptableObject*>(o)) return {{"asset", o->name()}};
+        if (auto* go = dynamic_cast<const GameObject*>(o); go && go->IsTemplate()) return {{"template", go->name()}};
+        if (auto* c = dynamic_cast<const Component*>(o); c && c->gameObject()->IsTemplate())
+            return {{"template", c->gameObject()->transform()->root()->gameObject()->name()}};
+        Log::Warning("A reference to " + o->ToString() + " outside the stored objects is not kept");
+        return nullptr;
+    }
+
+    void Number(const GameObject& go) {
+        ids[&go] = static_cast<long long>(ids.size()) + 1;
+        for (auto& c : go.components()) ids[c.get()] = static_cast<long long>(ids.size()) + 1;
+        for (auto& child : go.transform()->ChildObjects()) Number(*child);
+    }
+
+    json Fields(const Object& obj) {
+        if (auto* cb = dynamic_cast<const ISerializationCallbackReceiver*>(&obj))
+            const_cast<ISerializationCallbackReceiver*>(cb)->OnBeforeSerialize();
+        json out = json::object();
+        for (const FieldInfo* f : obj.GetType().AllFields()) out[f->name] = f->write(obj, *this);
+        return out;
+    }
+
+    json Object_(const GameObject& go) {
+        json o;
+        o["name"] = go.name();
+        o["id"] = ids[&go];
+        o["active"] = go.activeSelf();
+        o["tag"] = go.tag();
+        o["layer"] = go.layer();
+        o["rect"] = dynamic_cast<const RectTransform*>(go.transform()) != nullptr;
+        json t = Fields(*go.transform());
+        t["id"] = ids[go.transform()];
+        o["transform"] = t;
+        json comps = json::array();
+        for (auto& c : go.components()) {
+            if (c.get() == go.transform()) continue;
+            json cj;
+            cj["type"] = c->GetType().fullName;
+            cj["id"] = ids[c.get()];
+            if (auto* b = dynamic_cast<const Behaviour*>(c.get())) cj["enabled"] = b->enabled();
+            cj["fields"] = Fields(*c);
+            comps.push_back(cj);
+        }
+        o["components"] = comps;
+        json children = json::array();
+        for (auto& child : go.transform()->ChildObjects()) children.push_back(Object_(*child));
+        o["children"] = children;
+        return o;
+    }
+};
+
+struct PendingFields {
+    Object* obj;
+    const json* fields;
+    std::string where;
+    std::shared_ptr<json> owned;  // fields made here rather than pointed into the document
+};
+
+// Makes the objects of one document, unplaced and inactive; their fields are read afterwards,
+// once every id of the document is known.
+std::shared_ptr<GameObject> Build(const json& o, Reader& r, std::vector<PendingFields>& pending,
+                                  const std::string& parentPath) {
+    if (!o.is_object()) {
+        Log::Error(r.docName + ": an object entry is not a JSON object");
+        return nullptr;
+    }
+    auto go = std::make_shared<GameObject>();
+    go->name(o.value("name", std::string("GameObject")));
+    std::string path = parentPath.empty() ? go->name() : parentPath + "/" + go->name();
+    try {
+        go->SetActive(o.value("active", true));
+        go->tag(o.value("tag", std::string("Untagged")));
+        go->layer(o.value("layer", 0));
+    } catch (const std::exception& e) {
+        Log::Error(r.docName + ": object '" + path + "': " + e.what());
+    }
+    bool rect = o.value("rect", false);
+    std::shared_ptr<Transform> t = rect ? std::make_shared<RectTransform>() : std::make_shared<Transform>();
+    go->AttachComponent(t, false);
+    if (auto id = o.find("id"); id != o.end() && id->is_number_integer()) r.ids[id->get<long long>()] = go.get();
+    if (auto tj = o.find("transform"); tj != o.end()) {
+        if (auto id = tj->find("id"); id != tj->end() && id->is_number_integer()) r.ids[id->get<long long>()] = t.get();
+        auto fields = std::make_shared<json>(*tj);
+        if (fields->is_object()) fields->erase("id");
+        pending.push_back({t.get(), fields.get(), path + " (" + t->GetType().fullName + ")", fields});
+    }
+    if (auto comps = o.find("components"); comps != o.end() && comps->is_array()) {
+        for (auto& cj : *comps) {
+            std::string type = cj.is_object() ? cj.value("type", std::string()) : std::string();
+            const TypeInfo* info = TypeRegistry::Find(type);
+            if (!info || !info->create || !info->IsA(Component::StaticType())) {
+                Log::Error(r.docName + ": unknown component type '" + type + "' on '" + path + "'");
+                continue;
+            }
+            auto c = std::static_pointer_cast<Component>(info->create());
+            go->AttachComponent(c, false);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->enabled(cj.value("enabled", true));
+            if (auto id = cj.find("id"); id != cj.end() && id->is_number_integer()) r.ids[id->get<long long>()] = c.get();
+            auto f = cj.find("fields");
+            pending.push_back({c.get(), f == cj.end() ? nullptr : &*f, path + " (" + type + ")", nullptr});
+        }
+    }
+    if (auto children = o.find("children"); children != o.end() && children->is_array()) {
+        for (auto& cj : *children) {
+            auto child = Build(cj, r, pending, path);
+            if (!child) continue;
+            go->transform()->AdoptChild(child);
+        }
+    }
+    return go;
+}
+
+std::vector<std::shared_ptr<GameObject>> BuildAll(const json& doc, Reader& r) {
+    std::vector<std::shared_ptr<GameObject>> roots;
+    std::vector<PendingFields> pending;
+    auto objects = doc.is_object() ? doc.find("objects") : doc.end();
+    if (!doc.is_object() || objects == doc.end() || !objects->is_array()) {
+        Log::Error(r.docName + ": not a scene or template document (no \"objects\" array)");
+        return roots;
+    }
+    for (auto& o : *objects)
+        if (auto go = Build(o, r, pending, "")) roots.push_back(go);
+    for (auto& p : pending) r.ReadFields(*p.obj, p.fields, p.where);
+    return roots;
+}
+
+void PlaceUnder(const std::shared_ptr<GameObject>& go, Transform* parent, Scene* scene) {
+    if (parent) {
+        parent->AdoptChild(go);
+    } else {
+        scene->AddRoot(go);
+    }
+}
+
+}  // namespace
+
+void Documents::LoadScene(const json& doc, Scene& scene, const std::string& docName) {
+    Reader r(docName);
+    auto roots = BuildAll(doc, r);
+    std::vector<GameObject*> placed;
+    for (auto& go : roots) {
+        scene.AddRoot(go);
+        placed.push_back(go.get());
+    }
+    if (scene.IsActivated()) World::Get().ActivateBatch(placed);
+}
+
+json Documents::StoreScene(const Scene& scene) {
+    Writer w;
+    for (GameObject* root : scene.GetRootGameObjects()) w.Number(*root);
+    json objects = json::array();
+    for (GameObject* root : scene.GetRootGameObjects()) objects.push_back(w.Object_(*root));
+    return {{"objects", objects}};
+}
+
+GameObject* Documents::LoadTemplate(const json& doc, const std::string& name) {
+    Reader r(name);
+    auto roots = BuildAll(doc, r);
+    if (roots.empty()) return nullptr;
+    if (roots.size() > 1) Log::Warning(name + ": a template keeps only its first root object");
+    roots.front()->name(name);
+    return World::Get().AddTemplate(roots.front());
+}
+
+json Documents::StoreObject(const GameObject& root) {
+    Writer w;
+    w.Number(root);
+    return {{"objects", json::array({w.Object_(root)})}};
+}
+
+std::vector<ScriptableObject*> Documents::LoadAssets(const std::vector<std::pair<std::string, json>>& docs) {
+    Reader r("assets");
+    std::vector<std::pair<ScriptableObject*, const json*>> made;
+    for (auto& [docName, doc] : docs) {
+        std::string type = doc.is_object() ? doc.value("type", std::string()) : std::string();
+        const TypeInfo* info = TypeRegistry::Find(type);
+        if (!info || !info->create || !info->IsA(ScriptableObject::StaticType())) {
+            Log::Error(docName + ": unknown asset type '" + type + "'");
+            continue;
+        }
+        auto a = std::static_pointer_cast<ScriptableObject>(info->create());
+        a->name(doc.value("name", docName));
+        World::Get().AddAsset(a);
+        auto f = doc.find("fields");
+        made.push_back({a.get(), f == doc.end() ? nullptr : &*f});
+    }
+    std::vector<ScriptableObject*> out;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        r.docName = docs[i].first;
+        r.ReadFields(*made[i].first, made[i].second, made[i].first->ToString());
+    }
+    // Creation hooks once every asset has its values.
+    for (auto& [a, f] : made) {
+        a->RunCreationHooks();
+        out.push_back(a);
+    }
+    return out;
+}
+
+json Documents::StoreAsset(const ScriptableObject& asset) {
+    Writer w;
+    return {{"type", asset.GetType().fullName}, {"name", asset.name()}, {"fields", w.Fields(asset)}};
+}
+
+GameObject* Documents::Instantiate(const GameObject& original, Transform* parent) {
+    if (!original.IsAlive()) return nullptr;
+    std::vector<Ref<Object>> externals;
+    Writer w;
+    w.externals = &externals;
+    w.Number(original);
+    json doc = {{"objects", json::array({w.Object_(original)})}};
+    Reader r("clone of " + original.name());
+    r.externals = externals;
+    auto roots = BuildAll(doc, r);
+    if (roots.empty()) return nullptr;
+    auto& go = roots.front();
+    go->name(original.name() + "(Clone)");
+    PlaceUnder(go, parent, World::Get().CreationScene());
+    if (go->activeInHierarchy()) World::Get().OnBecameActive(go.get());
+    return go.get();
+}
+
+// ---- Resources ----
+
+namespace {
+struct ResourceTable {
+    std::map<std::string, json> docs;
+    std::map<std::string, Ref<Object>> loaded;
+};
+ResourceTable& Table() {
+    static ResourceTable t;
+    return t;
+}
+}  // namespace
+
+void Resources::Add(const std::string& name, json doc) {
+    Table().docs[name] = std::move(doc);
+    Table().loaded.erase(name);
+}
+
+bool Resources::Has(const std::string& name) { return Table().docs.count(name) > 0; }
+
+Object* Resources::Load(const std::string& name) {
+    auto& t = Table();
+    if (auto it = t.loaded.find(name); it != t.loaded.end() && it->second) return it->second.Get();
+    auto it = t.docs.find(name);
+    if (it == t.docs.end()) return nullptr;
+    Object* o = nullptr;
+    if (it->second.is_object() && it->second.contains("objects")) {
+        o = Documents::LoadTemplate(it->second, name);
+    } else {
+        auto made = Documents::LoadAssets({{name, it->second}});
+        o = made.empty() ? nullptr : made.front();
+    }
+    t.loaded[name] = Ref<Object>(o);
+    return o;
+}
+
+void Resources::Clear() {
+    Table().docs.clear();
+    Table().loaded.clear();
+}
+
+}  // namespace engine
