@@ -122,6 +122,7 @@ void Engine::Step(float dt) {
     // 11. Destroys.
     World::Get().AdvanceDelayedDestroys(t.deltaTime);
     World::Get().ProcessDestroys();
+    World::Get().ReleaseDestroyed();
 }
 
 void Engine::RunFor(float seconds, float dt) {

@@ -43,15 +43,14 @@ std::shared_ptr<RoutineState> Scheduler::Start(MonoBehaviour* owner, Routine rou
     h.promise().state = state.get();
     state->stack.push_back(h);
     _routines.push_back(state);
-    Resume(state);
+    Resume(state.get());
     return state;
 }
 
-void Scheduler::Resume(const std::shared_ptr<RoutineState>& state) {
+void Scheduler::Resume(RoutineState* state) {
     if (state->stack.empty() || state->stopped) return;
-    // The owner's memory stays valid while its routine's code runs, even if it destroys itself.
-    std::shared_ptr<const Liveness> keep;
-    if (state->owner) keep = static_cast<const Liveness*>(state->owner)->weak_from_this().lock();
+    // An owner that destroys itself from its routine stays in memory until the frame ends (the
+    // world keeps destroyed objects until then), so the routine's code may go on.
     state->running = true;
     state->stack.back().resume();
     state->running = false;
@@ -85,19 +84,21 @@ bool Scheduler::IsDue(RoutineState& s) const {
 }
 
 void Scheduler::RunRoutines() {
-    auto snapshot = _routines;
-    for (auto& s : snapshot) {
+    // By index: routines started meanwhile are appended and wait for the next frame.
+    std::size_t count = _routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineState* s = _routines[i].get();
         if (s->done || s->stopped) continue;
         bool due = false;
         try {
             due = IsDue(*s);
         } catch (const std::exception& e) {
             Log::Error(std::string("Exception in a routine's wait: ") + e.what(), s->owner);
-            Stop(s);
+            Stop(_routines[i]);
         }
         if (due) {
             s->waiting = false;
-            Resume(s);
+            Resume(s);  // the list may grow meanwhile; the state itself stays put
         }
     }
     _routines.erase(std::remove_if(_routines.begin(), _routines.end(), [](auto& s) { return s->done; }),
@@ -160,7 +161,7 @@ void Scheduler::RunEndOfFrame() {
     for (auto& s : due) {
         if (s->done || s->stopped) continue;
         s->waiting = false;
-        Resume(s);
+        Resume(s.get());
     }
     _routines.erase(std::remove_if(_routines.begin(), _routines.end(), [](auto& s) { return s->done; }),
                     _routines.end());

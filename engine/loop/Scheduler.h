@@ -21,7 +21,7 @@ public:
     std::shared_ptr<RoutineState> Start(MonoBehaviour* owner, Routine routine);
     void Stop(const std::shared_ptr<RoutineState>& state);
     // Runs the innermost frame of a routine and tidies up after it.
-    void Resume(const std::shared_ptr<RoutineState>& state);
+    void Resume(RoutineState* state);
 
     void AddTaskWait(TaskWait* wait, std::coroutine_handle<> h);
     void AddInvoke(MonoBehaviour* owner, const std::string& method, float delay, float repeat);

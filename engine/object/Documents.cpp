@@ -1,6 +1,7 @@
 #include "engine/object/Documents.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/object/Behaviour.h"
@@ -295,18 +296,69 @@ json Documents::StoreAsset(const ScriptableObject& asset) {
     return {{"type", asset.GetType().fullName}, {"name", asset.name()}, {"fields", w.Fields(asset)}};
 }
 
+namespace {
+
+// Copies a subtree object by object and then field by field, so that references inside it can
+// be pointed at the copies.
+class Cloner : public CloneMap {
+public:
+    std::unordered_map<const Object*, Object*> map;
+    std::vector<std::pair<const Object*, Object*>> pairs;
+
+    Object* Map(Object* o) const override {
+        if (!o) return nullptr;
+        auto it = map.find(o);
+        return it == map.end() ? o : it->second;
+    }
+
+    std::shared_ptr<GameObject> Copy(const GameObject& src) {
+        auto go = std::make_shared<GameObject>();
+        go->name(src.name());
+        go->SetActive(src.activeSelf());
+        go->tag(src.tag());
+        go->layer(src.layer());
+        Note(&src, go.get());
+        for (auto& c : src.components()) {
+            if (!c->IsAlive()) continue;
+            auto made = std::static_pointer_cast<Component>(c->GetType().create());
+            go->AttachComponent(made, false);
+            if (auto* b = dynamic_cast<const Behaviour*>(c.get())) static_cast<Behaviour*>(made.get())->enabled(b->enabled());
+            Note(c.get(), made.get());
+        }
+        for (auto& child : src.transform()->ChildObjects())
+            if (child->IsAlive()) go->transform()->AdoptChild(Copy(*child));
+        return go;
+    }
+
+    void CopyFields() {
+        for (auto& [from, to] : pairs) {
+            if (auto* cb = dynamic_cast<const ISerializationCallbackReceiver*>(from))
+                const_cast<ISerializationCallbackReceiver*>(cb)->OnBeforeSerialize();
+            for (const FieldInfo* f : from->GetType().AllFields()) f->copy(*from, *to, *this);
+            if (auto* cb = dynamic_cast<ISerializationCallbackReceiver*>(to)) {
+                try {
+                    cb->OnAfterDeserialize();
+                } catch (const std::exception& e) {
+                    Log::Error("clone of " + from->ToString() + " after copy: " + e.what());
+                }
+            }
+        }
+    }
+
+private:
+    void Note(const Object* from, Object* to) {
+        map[from] = to;
+        pairs.emplace_back(from, to);
+    }
+};
+
+}  // namespace
+
 GameObject* Documents::Instantiate(const GameObject& original, Transform* parent) {
     if (!original.IsAlive()) return nullptr;
-    std::vector<Ref<Object>> externals;
-    Writer w;
-    w.externals = &externals;
-    w.Number(original);
-    json doc = {{"objects", json::array({w.Object_(original)})}};
-    Reader r("clone of " + original.name());
-    r.externals = externals;
-    auto roots = BuildAll(doc, r);
-    if (roots.empty()) return nullptr;
-    auto& go = roots.front();
+    Cloner cloner;
+    auto go = cloner.Copy(original);
+    cloner.CopyFields();
     go->name(original.name() + "(Clone)");
     PlaceUnder(go, parent, World::Get().CreationScene());
     if (go->activeInHierarchy()) World::Get().OnBecameActive(go.get());

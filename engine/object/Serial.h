@@ -30,6 +30,13 @@ public:
     virtual Object* ResolveRef(const nlohmann::json& value, const TypeInfo& wanted) = 0;
 };
 
+// Maps objects of a cloned subtree to their copies; anything else maps to itself.
+class CloneMap {
+public:
+    virtual ~CloneMap() = default;
+    virtual Object* Map(Object* original) const = 0;
+};
+
 // The thrown failure of one field; the loader logs it with the document and field names.
 class SerialError : public std::runtime_error {
 public:
@@ -48,6 +55,7 @@ struct Serial<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>>
         if constexpr (std::is_enum_v<T>) return static_cast<std::underlying_type_t<T>>(v);
         else return v;
     }
+    static void Copy(const T& from, T& to, const CloneMap&) { to = from; }
     static void Read(T& v, const nlohmann::json& j, SerialReader&) {
         if constexpr (std::is_same_v<T, bool>) {
             if (!j.is_boolean() && !j.is_number_integer()) throw SerialError("expected a boolean");
@@ -64,6 +72,7 @@ struct Serial<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>>
 
 template <>
 struct Serial<std::string> {
+    static void Copy(const std::string& from, std::string& to, const CloneMap&) { to = from; }
     static nlohmann::json Write(const std::string& v, SerialWriter&) { return v; }
     static void Read(std::string& v, const nlohmann::json& j, SerialReader&) {
         if (!j.is_string()) throw SerialError("expected a string");
@@ -86,6 +95,7 @@ std::array<float, N> ReadFloats(const nlohmann::json& j, std::size_t min = N) {
 
 template <>
 struct Serial<Vector2> {
+    static void Copy(const Vector2& from, Vector2& to, const CloneMap&) { to = from; }
     static nlohmann::json Write(const Vector2& v, SerialWriter&) { return {v.x, v.y}; }
     static void Read(Vector2& v, const nlohmann::json& j, SerialReader&) {
         auto a = detail::ReadFloats<2>(j);
@@ -94,6 +104,7 @@ struct Serial<Vector2> {
 };
 template <>
 struct Serial<Vector3> {
+    static void Copy(const Vector3& from, Vector3& to, const CloneMap&) { to = from; }
     static nlohmann::json Write(const Vector3& v, SerialWriter&) { return {v.x, v.y, v.z}; }
     static void Read(Vector3& v, const nlohmann::json& j, SerialReader&) {
         auto a = detail::ReadFloats<3>(j, 2);
@@ -102,6 +113,7 @@ struct Serial<Vector3> {
 };
 template <>
 struct Serial<Vector4> {
+    static void Copy(const Vector4& from, Vector4& to, const CloneMap&) { to = from; }
     static nlohmann::json Write(const Vector4& v, SerialWriter&) { return {v.x, v.y, v.z, v.w}; }
     static void Read(Vector4& v, const nlohmann::json& j, SerialReader&) {
         auto a = detail::ReadFloats<4>(j);
@@ -110,6 +122,7 @@ struct Serial<Vector4> {
 };
 template <>
 struct Serial<Quaternion> {
+    static void Copy(const Quaternion& from, Quaternion& to, const CloneMap&) { to = from; }
     static nlohmann::json Write(const Quaternion& q, SerialWriter&) { return {q.x, q.y, q.z, q.w}; }
     static void Read(Quaternion& q, const nlohmann::json& j, SerialReader&) {
         auto a = detail::ReadFloats<4>(j);
@@ -118,6 +131,7 @@ struct Serial<Quaternion> {
 };
 template <>
 struct Serial<Rect> {
+    static void Copy(const Rect& from, Rect& to, const CloneMap&) { to = from; }
     static nlohmann::json Write(const Rect& r, SerialWriter&) { return {r.x, r.y, r.width, r.height}; }
     static void Read(Rect& r, const nlohmann::json& j, SerialReader&) {
         auto a = detail::ReadFloats<4>(j);
@@ -127,6 +141,7 @@ struct Serial<Rect> {
 // Colours as [r, g, b, a] (alpha 1 when left out) or "#RRGGBB[AA]".
 template <>
 struct Serial<Color> {
+    static void Copy(const Color& from, Color& to, const CloneMap&) { to = from; }
     static nlohmann::json Write(const Color& c, SerialWriter&) { return {c.r, c.g, c.b, c.a}; }
     static void Read(Color& c, const nlohmann::json& j, SerialReader&) {
         if (j.is_string()) {
@@ -140,6 +155,10 @@ struct Serial<Color> {
 
 template <class T>
 struct Serial<std::vector<T>> {
+    static void Copy(const std::vector<T>& from, std::vector<T>& to, const CloneMap& m) {
+        to.resize(from.size());
+        for (std::size_t i = 0; i < from.size(); ++i) Serial<T>::Copy(from[i], to[i], m);
+    }
     static nlohmann::json Write(const std::vector<T>& v, SerialWriter& w) {
         nlohmann::json out = nlohmann::json::array();
         for (const auto& x : v) out.push_back(Serial<T>::Write(x, w));
@@ -155,6 +174,9 @@ struct Serial<std::vector<T>> {
 
 template <class T, std::size_t N>
 struct Serial<std::array<T, N>> {
+    static void Copy(const std::array<T, N>& from, std::array<T, N>& to, const CloneMap& m) {
+        for (std::size_t i = 0; i < N; ++i) Serial<T>::Copy(from[i], to[i], m);
+    }
     static nlohmann::json Write(const std::array<T, N>& v, SerialWriter& w) {
         nlohmann::json out = nlohmann::json::array();
         for (const auto& x : v) out.push_back(Serial<T>::Write(x, w));
@@ -169,6 +191,10 @@ struct Serial<std::array<T, N>> {
 // References to objects, components and assets.
 template <class T>
 struct Serial<Ref<T>> {
+    static void Copy(const Ref<T>& from, Ref<T>& to, const CloneMap& m) {
+        Object* o = m.Map(from.Get());
+        to = dynamic_cast<T*>(o);
+    }
     static nlohmann::json Write(const Ref<T>& v, SerialWriter& w) { return w.WriteRef(v.Get()); }
     static void Read(Ref<T>& v, const nlohmann::json& j, SerialReader& r) {
         if (j.is_null()) {
@@ -188,6 +214,7 @@ template <class T>
 struct Serial<T, std::void_t<decltype(T::DeclareFields(std::declval<RecordBuilder<T>&>()))>> {
     static nlohmann::json Write(const T& v, SerialWriter& w);
     static void Read(T& v, const nlohmann::json& j, SerialReader& r);
+    static void Copy(const T& from, T& to, const CloneMap& m);
 };
 
 template <class T>
@@ -197,11 +224,13 @@ public:
         std::string name;
         std::function<nlohmann::json(const T&, SerialWriter&)> write;
         std::function<void(T&, const nlohmann::json&, SerialReader&)> read;
+        std::function<void(const T&, T&, const CloneMap&)> copy;
     };
     template <class M>
     RecordBuilder& Field(const char* name, M T::*member) {
         _fields.push_back({name, [member](const T& o, SerialWriter& w) { return Serial<M>::Write(o.*member, w); },
-                           [member](T& o, const nlohmann::json& j, SerialReader& r) { Serial<M>::Read(o.*member, j, r); }});
+                           [member](T& o, const nlohmann::json& j, SerialReader& r) { Serial<M>::Read(o.*member, j, r); },
+                           [member](const T& from, T& to, const CloneMap& m) { Serial<M>::Copy(from.*member, to.*member, m); }});
         return *this;
     }
     static const std::vector<Entry>& Fields() {
@@ -223,6 +252,12 @@ nlohmann::json Serial<T, std::void_t<decltype(T::DeclareFields(std::declval<Reco
     nlohmann::json out = nlohmann::json::object();
     for (auto& f : RecordBuilder<T>::Fields()) out[f.name] = f.write(v, w);
     return out;
+}
+
+template <class T>
+void Serial<T, std::void_t<decltype(T::DeclareFields(std::declval<RecordBuilder<T>&>()))>>::Copy(
+    const T& from, T& to, const CloneMap& m) {
+    for (auto& f : RecordBuilder<T>::Fields()) f.copy(from, to, m);
 }
 
 template <class T>

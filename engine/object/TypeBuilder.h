@@ -34,6 +34,9 @@ public:
              },
              [member](Object& o, const nlohmann::json& j, SerialReader& r) {
                  Serial<M>::Read(static_cast<T&>(o).*member, j, r);
+             },
+             [member](const Object& from, Object& to, const CloneMap& m) {
+                 Serial<M>::Copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, m);
              }});
         return *this;
     }

@@ -13,11 +13,13 @@ namespace engine {
 class Object;
 class SerialWriter;
 class SerialReader;
+class CloneMap;
 
 struct FieldInfo {
     std::string name;
     std::function<nlohmann::json(const Object&, SerialWriter&)> write;
     std::function<void(Object&, const nlohmann::json&, SerialReader&)> read;
+    std::function<void(const Object&, Object&, const CloneMap&)> copy;
 };
 
 // A method the engine can call by name: delayed calls take no argument, designer events one.

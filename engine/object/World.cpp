@@ -223,7 +223,7 @@ void World::AddToEnabled(Behaviour* b) {
     it->items.push_back(b);
     if (!b->_started && !b->_startPending) {
         b->_startPending = true;
-        _pendingStarts.push_back(b);
+        _pendingStarts.emplace_back(b);
     }
 }
 
@@ -279,7 +279,7 @@ void World::ForEachEnabled(F fn) {
 void World::RunStarts() {
     std::size_t n = _pendingStarts.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = _pendingStarts[i];
+        Behaviour* b = _pendingStarts[i].Get();
         if (!b) continue;
         _pendingStarts[i] = nullptr;
         b->_startPending = false;
@@ -402,6 +402,7 @@ void World::DestroyImmediate(Object* obj) {
 void World::DestroyGameObject(GameObject* go) {
     if (!go->IsAlive()) return;
     auto keep = go->SharedFromThis<GameObject>();
+    _graveyard.push_back(keep);
     if (go->activeInHierarchy()) OnBecameInactive(go);
     std::vector<GameObject*> objects;
     CollectAll(go, objects);
@@ -416,10 +417,7 @@ void World::DestroyGameObject(GameObject* go) {
     for (GameObject* g : objects) {
         for (auto& c : g->components()) {
             c->MarkDestroyed();
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                if (b->_inEnabledSet) RemoveFromEnabled(b);
-                std::replace(_pendingStarts.begin(), _pendingStarts.end(), b, static_cast<Behaviour*>(nullptr));
-            }
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->_inEnabledSet) RemoveFromEnabled(b);
         }
         g->MarkDestroyed();
     }
@@ -446,6 +444,7 @@ void World::DestroyComponent(Component* c) {
         return;
     }
     auto keep = c->SharedFromThis<Component>();
+    _graveyard.push_back(keep);
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         if (b->_inEnabledSet) {
             RemoveFromEnabled(b);
@@ -454,7 +453,6 @@ void World::DestroyComponent(Component* c) {
         CallHook(b, "routines", [b] { b->OnBeforeDestroyInternal(); });
         if (b->_awakened) CallHook(b, "OnDestroy", [b] { b->OnDestroy(); });
         if (b->_inEnabledSet) RemoveFromEnabled(b);
-        std::replace(_pendingStarts.begin(), _pendingStarts.end(), b, static_cast<Behaviour*>(nullptr));
     }
     c->MarkDestroyed();
     if (c->gameObject()) c->gameObject()->DetachComponent(c);

@@ -54,6 +54,9 @@ public:
     void RunFixedUpdates();
     void AdvanceDelayedDestroys(float deltaTime);
     void ProcessDestroys();
+    // Frees the objects destroyed during the frame; they stay in memory until then, so code of a
+    // routine or callback that destroyed its own object may run on.
+    void ReleaseDestroyed() { _graveyard.clear(); }
     void SendPause(bool paused);
     void SendFocus(bool focused);
     // Quit: every live component hears the quit notice, then everything is torn down.
@@ -103,7 +106,7 @@ private:
     std::vector<Bucket> _buckets;
     int _iterating = 0;
     std::int64_t _nextOrder = 0;
-    std::vector<Behaviour*> _pendingStarts;
+    std::vector<Ref<Behaviour>> _pendingStarts;  // a destroyed one reads as none
     std::vector<Ref<Object>> _pendingDestroy;
     struct Delayed {
         Ref<Object> target;
@@ -113,6 +116,7 @@ private:
     std::vector<std::shared_ptr<ScriptableObject>> _assets;
     std::vector<std::shared_ptr<GameObject>> _templates;
     bool _quitting = false;
+    std::vector<std::shared_ptr<Object>> _graveyard;
 };
 
 }  // namespace engine

@@ -1,0 +1,107 @@
+// Instantiating a 10-object template against building the same subtree in code, and a frame of
+// 1,000 update hooks against a plain loop of 1,000 virtual calls.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Clock.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/MonoBehaviour.h"
+#include "engine/object/Documents.h"
+#include "engine/object/World.h"
+
+namespace engine {
+namespace {
+
+class Counter : public MonoBehaviour {
+    RINGLET_TYPE(Counter, MonoBehaviour)
+public:
+    int value = 0;
+    Ref<Counter> next;
+
+protected:
+    void Update() override { ++value; }
+};
+RINGLET_DEFINE_TYPE(Counter, "Bench.Counter") {
+    type.Field("value", &Counter::value);
+    type.Field("next", &Counter::next);
+}
+
+void Fresh() {
+    Engine::Reset();
+    Clock::Set(std::make_shared<FakeClock>());
+    Engine::Boot();
+}
+
+GameObject* BuildInCode(Transform* parent) {
+    auto root = GameObject::Create("Root", parent);
+    Counter* prev = root->AddComponent<Counter>();
+    for (int i = 0; i < 9; ++i) {
+        auto child = GameObject::Create("Child", root->transform());
+        auto* c = child->AddComponent<Counter>();
+        prev->next = c;
+        prev = c;
+    }
+    return root.Get();
+}
+
+void BM_BuildSubtreeInCode(benchmark::State& state) {
+    Fresh();
+    auto holder = GameObject::Create("Holder");
+    for (auto _ : state) {
+        GameObject* g = BuildInCode(holder->transform());
+        benchmark::DoNotOptimize(g);
+        state.PauseTiming();
+        Object::DestroyImmediate(g);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildSubtreeInCode);
+
+void BM_InstantiateTemplate(benchmark::State& state) {
+    Fresh();
+    auto holder = GameObject::Create("Holder");
+    GameObject* source = BuildInCode(nullptr);
+    auto doc = Documents::StoreObject(*source);
+    Object::DestroyImmediate(source);
+    GameObject* tmpl = Documents::LoadTemplate(doc, "Ten");
+    for (auto _ : state) {
+        GameObject* g = Documents::Instantiate(*tmpl, holder->transform());
+        benchmark::DoNotOptimize(g);
+        state.PauseTiming();
+        Object::DestroyImmediate(g);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InstantiateTemplate);
+
+struct PlainBase {
+    virtual ~PlainBase() = default;
+    virtual void Update() = 0;
+};
+struct PlainCounter : PlainBase {
+    int value = 0;
+    void Update() override { ++value; }
+};
+
+void BM_PlainVirtualCalls1000(benchmark::State& state) {
+    std::vector<std::unique_ptr<PlainBase>> items;
+    for (int i = 0; i < 1000; ++i) items.push_back(std::make_unique<PlainCounter>());
+    for (auto _ : state)
+        for (auto& p : items) p->Update();
+}
+BENCHMARK(BM_PlainVirtualCalls1000);
+
+void BM_FrameOf1000Updates(benchmark::State& state) {
+    Fresh();
+    std::vector<Ref<GameObject>> keep;
+    for (int i = 0; i < 1000; ++i) {
+        auto go = GameObject::Create("c");
+        go->AddComponent<Counter>();
+        keep.push_back(go);
+    }
+    Engine::Step(1.0f / 60);
+    for (auto _ : state) World::Get().RunUpdates();
+}
+BENCHMARK(BM_FrameOf1000Updates);
+
+}  // namespace
+}  // namespace engine
