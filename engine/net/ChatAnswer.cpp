@@ -1,0 +1,29 @@
+#include "engine/net/ChatAnswer.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+ChatAnswer ChatAnswer::Parse(std::string_view body) {
+    // Ordered, so that an object given as "text" prints its members as they came.
+    auto json = nlohmann::ordered_json::parse(body, nullptr, false);
+    if (json.is_discarded()) return {Kind::Fault, "chat answer is not JSON"};
+    if (!json.is_object()) return {Kind::Fault, "chat answer is not a JSON object"};
+    auto text = json.find("text");
+    if (text == json.end()) return {Kind::Error, {}};
+    return {Kind::Answer, text->is_string() ? text->get<std::string>() : text->dump()};
+}
+
+ChatAnswer ChatAnswer::From(const HttpsResult& result) {
+    switch (result.outcome) {
+        case HttpsOutcome::Fault:
+            return {Kind::Fault, result.error};
+        case HttpsOutcome::TransportFailure:
+            return {Kind::Error, {}};
+        case HttpsOutcome::Response:
+            break;
+    }
+    return result.status == 200 ? Parse(result.body) : ChatAnswer{Kind::Error, {}};
+}
+
+}  // namespace engine

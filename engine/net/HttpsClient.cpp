@@ -1,0 +1,270 @@
+#include "engine/net/HttpsClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+#include <strings.h>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/net/TlsLibrary.h"
+#include "engine/net/Url.h"
+
+namespace engine {
+
+struct HttpsClient::Job {
+    HttpsRequest request;
+    std::shared_ptr<HttpsOperation> op;
+    Completion onDone;
+    std::string logUrl;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string body;
+    bool stoppedAfterHead = false;
+    char error[CURL_ERROR_SIZE] = {};
+
+    ~Job() {
+        if (easy) curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+};
+
+// What the worker shares with Get() and with cancellation callbacks, which may outlive the client.
+struct HttpsClient::Core {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Job>> incoming;
+    std::atomic<bool> stopping{false};
+    CURLM* multi = curl_multi_init();
+
+    ~Core() { curl_multi_cleanup(multi); }
+};
+
+namespace {
+
+constexpr long MaxConnectionsPerHost = 20;
+
+struct SharedClient {
+    std::mutex mutex;
+    std::unique_ptr<HttpsClient> client;
+};
+
+// Made after the TLS libraries, so it is destroyed before their exit handlers tear them down.
+SharedClient& SharedSlot() {
+    TlsLibrary::Initialize();
+    static SharedClient shared;
+    return shared;
+}
+
+bool HasHeader(const std::vector<std::string>& headers, const char* name) {
+    auto length = std::char_traits<char>::length(name);
+    return std::any_of(headers.begin(), headers.end(), [&](const std::string& h) {
+        return h.size() > length && h[length] == ':' && strncasecmp(h.c_str(), name, length) == 0;
+    });
+}
+
+// Zero or less (or NaN) leaves libcurl's own limit; a year caps values too large for a long.
+long Milliseconds(double seconds) {
+    return seconds > 0 ? static_cast<long>(std::min(seconds, 365 * 86400.0) * 1000) : 0;
+}
+
+}  // namespace
+
+HttpsClient::HttpsClient() {
+    TlsLibrary::Initialize();
+    _core = std::make_shared<Core>();
+    curl_multi_setopt(_core->multi, CURLMOPT_MAX_HOST_CONNECTIONS, MaxConnectionsPerHost);
+    _worker = std::thread([this] { Run(); });
+}
+
+HttpsClient::~HttpsClient() {
+    _core->stopping = true;
+    curl_multi_wakeup(_core->multi);
+    _worker.join();
+    std::lock_guard lock(_core->mutex);
+    for (auto& job : _core->incoming) job->op->_cancelled = true;
+    _core->incoming.clear();
+}
+
+HttpsClient& HttpsClient::Shared() {
+    auto& shared = SharedSlot();
+    std::lock_guard lock(shared.mutex);
+    if (!shared.client) shared.client = std::make_unique<HttpsClient>();
+    return *shared.client;
+}
+
+void HttpsClient::ResetShared() {
+    std::unique_ptr<HttpsClient> old;
+    auto& shared = SharedSlot();
+    std::lock_guard lock(shared.mutex);
+    old.swap(shared.client);
+}
+
+std::shared_ptr<HttpsOperation> HttpsClient::Get(HttpsRequest request, CancellationToken token,
+                                                 Completion onDone) {
+    auto job = std::make_unique<Job>();
+    auto op = job->op = std::make_shared<HttpsOperation>();
+    job->onDone = std::move(onDone);
+    job->logUrl = Url::ForLog(request.url);
+    job->request = std::move(request);
+    if (token.IsCancellationRequested()) {
+        op->_cancelled = true;
+        return op;
+    }
+    token.Register([weakOp = std::weak_ptr(op), weakCore = std::weak_ptr(_core)] {
+        if (auto o = weakOp.lock()) o->_cancelled = true;
+        if (auto core = weakCore.lock()) curl_multi_wakeup(core->multi);
+    });
+    {
+        std::lock_guard lock(_core->mutex);
+        _core->incoming.push_back(std::move(job));
+    }
+    curl_multi_wakeup(_core->multi);
+    return op;
+}
+
+std::string HttpsClient::Prepare(Job& job) {
+    const HttpsRequest& request = job.request;
+    if (strncasecmp(request.url.c_str(), "https://", 8) != 0) return "only https addresses are allowed";
+    // libcurl would report a certificate that does not open as a transport error, after
+    // connecting; opening it here first keeps it a fault and keeps it off the wire.
+    if (std::string problem = request.certificate.Check(); !problem.empty()) return problem;
+
+    CURL* e = job.easy = curl_easy_init();
+    if (!e) return "cannot create a transfer";
+    for (const auto& header : request.headers) job.headers = curl_slist_append(job.headers, header.c_str());
+    // libcurl adds "Accept: */*" unless told otherwise; the caller's list is the whole list.
+    if (!HasHeader(request.headers, "Accept")) job.headers = curl_slist_append(job.headers, "Accept:");
+    if (!job.headers) return "cannot build the header list";
+
+    const auto& cert = request.certificate;
+    curl_blob blob{const_cast<std::uint8_t*>(cert.pkcs12.data()), cert.pkcs12.size(), CURL_BLOB_COPY};
+    curl_write_callback onBody = [](char* data, size_t size, size_t count, void* user) -> size_t {
+        static_cast<Job*>(user)->body.append(data, size * count);
+        return size * count;
+    };
+    // At the end of the head: an answer other than 200 is reported without its body, so the
+    // transfer stops there instead of waiting for a body nobody reads.
+    curl_write_callback onHeader = [](char* data, size_t size, size_t count, void* user) -> size_t {
+        auto* j = static_cast<Job*>(user);
+        std::string_view line(data, size * count);
+        if (line == "\r\n" || line == "\n") {
+            long status = 0;
+            curl_easy_getinfo(j->easy, CURLINFO_RESPONSE_CODE, &status);
+            if (status >= 200 && status != 200) {
+                j->stoppedAfterHead = true;
+                return 0;
+            }
+        }
+        return size * count;
+    };
+
+    CURLcode rc = CURLE_OK;
+    auto set = [&](CURLoption option, auto value) {
+        if (rc == CURLE_OK) rc = curl_easy_setopt(e, option, value);
+    };
+    set(CURLOPT_URL, request.url.c_str());
+    set(CURLOPT_HTTPGET, 1L);
+    set(CURLOPT_HTTPHEADER, job.headers);
+    set(CURLOPT_PROTOCOLS_STR, "https");
+    set(CURLOPT_PROXY, "");  // an empty proxy also overrides https_proxy and friends
+    set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!request.options.caFile.empty()) set(CURLOPT_CAINFO, request.options.caFile.c_str());
+    set(CURLOPT_SSLCERT_BLOB, &blob);
+    set(CURLOPT_SSLCERTTYPE, "P12");
+    set(CURLOPT_KEYPASSWD, cert.password.c_str());
+    set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.options.connectTimeoutSeconds));
+    set(CURLOPT_TIMEOUT_MS, Milliseconds(request.options.totalTimeoutSeconds));
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_ERRORBUFFER, job.error);
+    set(CURLOPT_WRITEFUNCTION, onBody);
+    set(CURLOPT_WRITEDATA, &job);
+    set(CURLOPT_HEADERFUNCTION, onHeader);
+    set(CURLOPT_HEADERDATA, &job);
+    set(CURLOPT_PRIVATE, &job);
+    if (rc != CURLE_OK) return std::string("cannot set up the transfer: ") + curl_easy_strerror(rc);
+    return {};
+}
+
+void HttpsClient::Run() {
+    Core& core = *_core;
+    std::vector<std::unique_ptr<Job>> active;
+    while (!core.stopping) {
+        std::vector<std::unique_ptr<Job>> fresh;
+        {
+            std::lock_guard lock(core.mutex);
+            fresh.swap(core.incoming);
+        }
+        // Prepared here rather than in Get(): opening a .pfx costs milliseconds of key
+        // derivation that the main thread should not wait for.
+        for (auto& job : fresh) {
+            if (job->op->IsCancelled()) continue;
+            if (std::string problem = Prepare(*job); !problem.empty()) {
+                std::string error = "HTTPS GET " + job->logUrl + " not sent: " + problem;
+                Deliver(std::move(job), {HttpsOutcome::Fault, 0, {}, std::move(error)});
+                continue;
+            }
+            job->request = {};  // libcurl holds its own copy of the certificate and password
+            curl_multi_add_handle(core.multi, job->easy);
+            active.push_back(std::move(job));
+        }
+        // Removing a handle mid-transfer closes its connection; a queued one never connects.
+        std::erase_if(active, [&](const std::unique_ptr<Job>& job) {
+            if (!job->op->IsCancelled()) return false;
+            curl_multi_remove_handle(core.multi, job->easy);
+            return true;
+        });
+
+        int running = 0;
+        curl_multi_perform(core.multi, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(core.multi, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            CURL* easy = msg->easy_handle;
+            CURLcode code = msg->data.result;
+            auto it = std::find_if(active.begin(), active.end(), [&](auto& j) { return j->easy == easy; });
+            if (it == active.end()) continue;
+            std::unique_ptr<Job> job = std::move(*it);
+            active.erase(it);
+            curl_multi_remove_handle(core.multi, easy);
+
+            HttpsResult result;
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            if (code == CURLE_OK || job->stoppedAfterHead) {
+                result.outcome = HttpsOutcome::Response;
+                result.status = static_cast<int>(status);
+                if (status == 200) result.body = std::move(job->body);
+            } else {
+                result.outcome = HttpsOutcome::TransportFailure;
+                result.error = "HTTPS GET " + job->logUrl + " failed: " +
+                               (job->error[0] ? job->error : curl_easy_strerror(code));
+                Log::Warning(result.error);
+            }
+            Deliver(std::move(job), std::move(result));
+        }
+        curl_multi_poll(core.multi, nullptr, 0, 1000, nullptr);
+    }
+    for (auto& job : active) {
+        job->op->_cancelled = true;
+        curl_multi_remove_handle(core.multi, job->easy);
+    }
+}
+
+void HttpsClient::Deliver(std::unique_ptr<Job> job, HttpsResult result) {
+    // Checked again on the main thread: a cancel may come after the answer but before delivery.
+    MainThread::Post([op = job->op, onDone = std::move(job->onDone), result = std::move(result),
+                      weakCore = std::weak_ptr(_core)]() mutable {
+        auto core = weakCore.lock();
+        if (!core || core->stopping) op->_cancelled = true;
+        if (op->IsCancelled()) return;
+        op->_result = std::move(result);
+        op->_done = true;
+        if (onDone) onDone(op->_result);
+    });
+}
+
+}  // namespace engine

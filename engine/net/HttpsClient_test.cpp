@@ -1,0 +1,412 @@
+#include "engine/net/HttpsClient.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/net/ChatAnswer.h"
+#include "engine/net/Url.h"
+#include "tools/chat-backend/ChatBackend.h"
+#include "tools/chat-backend/DevCerts.h"
+
+// Every test here talks TLS to a real backend on 127.0.0.1, so waits are on real time, bounded.
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::steady_clock;
+using tools::ChatBackend;
+using tools::ChatScript;
+using tools::DevCerts;
+using Kind = ChatAnswer::Kind;
+
+const std::vector<std::string> ChatHeaders = {"Cache-Control: no-cache", "Accept: application/json",
+                                              "Content-Type: application/json"};
+
+// A TCP port on 127.0.0.1 that accepts connections but never reads them; listening == false
+// leaves it closed, so connecting is refused.
+class LoopbackPort {
+public:
+    explicit LoopbackPort(bool listening) {
+        _fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof addr;
+        bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        if (listening) listen(_fd, 8);
+        getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &length);
+        port = ntohs(addr.sin_port);
+    }
+    ~LoopbackPort() { close(_fd); }
+    bool WasConnected() const {
+        int fd = accept(_fd, nullptr, nullptr);
+        if (fd >= 0) close(fd);
+        return fd >= 0;
+    }
+    std::uint16_t port = 0;
+
+private:
+    int _fd = -1;
+};
+
+class HttpsClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(DevCerts::Available())
+            << "no development certificates in " << DevCerts::Folder() << "; run tools/make-dev-certs.sh";
+        _consoleLevel = Log::ConsoleLevel();
+        Log::SetConsoleLevel(Log::Silent());
+        MainThread::Reset();
+        backend = std::make_unique<ChatBackend>(DevCerts::Backend());
+    }
+    void TearDown() override {
+        MainThread::Reset();
+        Log::SetConsoleLevel(_consoleLevel);
+    }
+
+    HttpsRequest Request(const std::string& target = "/chat?prompt=hello&level=2&user=u1") const {
+        HttpsRequest r;
+        r.url = backend->BaseUrl() + target;
+        r.headers = ChatHeaders;
+        r.certificate = {DevCerts::ReadBytes(DevCerts::Path("cert.pfx")), DevCerts::Password()};
+        r.options.connectTimeoutSeconds = 2;
+        r.options.totalTimeoutSeconds = 5;
+        r.options.caFile = DevCerts::Path("ca.pem");
+        return r;
+    }
+
+    // Runs the main-thread queue, as the frame loop does, until done() or the wait is over.
+    template <class Done>
+    static bool DrainUntil(Done done, std::chrono::milliseconds wait = 5s) {
+        auto end = steady_clock::now() + wait;
+        while (!done()) {
+            if (steady_clock::now() > end) return false;
+            MainThread::Drain();
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+    static void DrainFor(std::chrono::milliseconds wait) {
+        DrainUntil([] { return false; }, wait);
+    }
+
+    HttpsResult Send(HttpsRequest request) {
+        std::optional<HttpsResult> got;
+        client.Get(std::move(request), {}, [&](const HttpsResult& r) { got = r; });
+        EXPECT_TRUE(DrainUntil([&] { return got.has_value(); })) << "no result";
+        return got.value_or(HttpsResult{HttpsOutcome::Fault, 0, {}, "no result"});
+    }
+
+    std::unique_ptr<ChatBackend> backend;
+    HttpsClient client;  // declared after the backend, so it stops first
+
+private:
+    int _consoleLevel = 0;
+};
+
+struct OutcomeCase {
+    const char* name;
+    int status;
+    std::string body;
+    std::string contentType;
+    Kind kind;
+    std::string text;
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
+
+class HttpsClientOutcomeTest : public HttpsClientTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(HttpsClientOutcomeTest, AnswerReadsAsExpected) {
+    const auto& c = GetParam();
+    backend->Script({.status = c.status, .body = c.body, .contentType = c.contentType});
+    auto result = Send(Request());
+    EXPECT_EQ(result.outcome, HttpsOutcome::Response);
+    EXPECT_EQ(result.status, c.status);
+    auto answer = ChatAnswer::From(result);
+    EXPECT_EQ(answer.kind, c.kind);
+    if (c.kind == Kind::Answer) {
+        EXPECT_EQ(answer.text, c.text);
+    }
+}
+
+const char* Html = "<!DOCTYPE html><html><body><h1>Welcome</h1></body></html>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, HttpsClientOutcomeTest,
+    ::testing::Values(OutcomeCase{"TextString", 200, R"({"text": "Hi"})", "application/json", Kind::Answer, "Hi"},
+                      OutcomeCase{"TextNumber", 200, R"({"text": 42})", "application/json", Kind::Answer, "42"},
+                      OutcomeCase{"NoText", 200, R"({"reply": "Hi"})", "application/json", Kind::Error, ""},
+                      OutcomeCase{"ServerError", 500, R"({"text": "Hi"})", "application/json", Kind::Error, ""},
+                      OutcomeCase{"NotFound", 404, R"({"text": "Hi"})", "application/json", Kind::Error, ""},
+                      OutcomeCase{"Array", 200, R"(["Hi"])", "application/json", Kind::Fault, ""},
+                      OutcomeCase{"EmptyBody", 200, "", "application/json", Kind::Fault, ""},
+                      OutcomeCase{"HtmlPage", 200, Html, "text/html", Kind::Fault, ""}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(HttpsClientTest, OtherStatusIsReportedWithoutWaitingForItsBody) {
+    backend->Script({.status = 500, .body = R"({"text": "Hi"})", .bodyDelay = 3s});
+    auto request = Request();
+    request.options.totalTimeoutSeconds = 2;
+    auto start = steady_clock::now();
+    auto result = Send(request);
+    EXPECT_EQ(result.outcome, HttpsOutcome::Response);
+    EXPECT_EQ(result.status, 500);
+    EXPECT_EQ(result.body, "");
+    EXPECT_LT(steady_clock::now() - start, 1500ms);
+}
+
+TEST_F(HttpsClientTest, TransportFailuresAreErrors) {
+    LoopbackPort closed(false);
+    backend->Script({.match = "prompt=slow", .delay = 3s});
+    backend->Script({.match = "prompt=dropped", .close = true});
+    struct Case {
+        const char* name;
+        std::string url;
+        double totalTimeout;
+    } cases[] = {
+        {"refused", "https://127.0.0.1:" + std::to_string(closed.port) + "/chat?prompt=secret", 5},
+        {"time-out", backend->BaseUrl() + "/chat?prompt=slow", 0.3},
+        {"closed without answer", backend->BaseUrl() + "/chat?prompt=dropped", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        auto request = Request();
+        request.url = c.url;
+        request.options.totalTimeoutSeconds = c.totalTimeout;
+        auto start = steady_clock::now();
+        auto result = Send(request);
+        EXPECT_EQ(result.outcome, HttpsOutcome::TransportFailure);
+        EXPECT_EQ(ChatAnswer::From(result).kind, Kind::Error);
+        EXPECT_LT(steady_clock::now() - start, 2s);
+        // The address is logged without its query, which holds what the user typed.
+        auto url = Url::ForLog(c.url);
+        EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "HTTPS GET " + url + " failed: ")) << url;
+        for (const auto& entry : log.Entries()) EXPECT_THAT(entry.text, ::testing::Not(::testing::HasSubstr("prompt")));
+    }
+}
+
+TEST_F(HttpsClientTest, CertificateThatDoesNotOpenIsAFaultAndNothingIsSent) {
+    auto pfx = DevCerts::ReadBytes(DevCerts::Path("cert.pfx"));
+    struct Case {
+        const char* name;
+        ClientCertificate certificate;
+        std::string url;
+    } cases[] = {
+        {"wrong password", {pfx, "Wrong-Pass-1"}, ""},
+        {"not PKCS#12", {{'n', 'o', 'p', 'e'}, "Wrong-Pass-2"}, ""},
+        {"empty", {{}, "Wrong-Pass-3"}, ""},
+        {"plain http", {pfx, DevCerts::Password()}, "http://127.0.0.1:" + std::to_string(backend->Port()) + "/chat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        auto request = Request();
+        request.certificate = c.certificate;
+        if (!c.url.empty()) request.url = c.url;
+        auto result = Send(request);
+        EXPECT_EQ(result.outcome, HttpsOutcome::Fault);
+        EXPECT_THAT(result.error, ::testing::StartsWith("HTTPS GET " + Url::ForLog(request.url) + " not sent: "));
+        EXPECT_EQ(ChatAnswer::From(result).kind, Kind::Fault);
+        EXPECT_THAT(result.error, ::testing::Not(::testing::HasSubstr(c.certificate.password)));
+        for (const auto& entry : log.Entries())
+            EXPECT_THAT(entry.text, ::testing::Not(::testing::HasSubstr(c.certificate.password)));
+    }
+    EXPECT_EQ(backend->AcceptedConnections(), 0);
+}
+
+TEST_F(HttpsClientTest, LegacyEncryptedCertificateOpens) {
+    auto request = Request();
+    request.certificate.pkcs12 = DevCerts::ReadBytes(DevCerts::Path("cert-legacy.pfx"));
+    backend->Script({.body = R"({"text": "Hi"})"});
+    EXPECT_TRUE(Send(request).IsOk());
+}
+
+TEST_F(HttpsClientTest, ServerThatCannotBeVerifiedFailsTheHandshake) {
+    struct Case {
+        const char* server;
+        std::string caFile;
+    } cases[] = {
+        {"untrusted-server", DevCerts::Path("ca.pem")},  // signed by a CA nobody trusts
+        {"wrongname-server", DevCerts::Path("ca.pem")},  // trusted, but not for 127.0.0.1
+        {"server", ""},                                  // the system store knows no dev CA
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server);
+        ChatBackend other(DevCerts::Backend(c.server));
+        auto request = Request();
+        request.url = other.BaseUrl() + "/chat?prompt=hello";
+        request.options.caFile = c.caFile;
+        auto result = Send(request);
+        EXPECT_EQ(result.outcome, HttpsOutcome::TransportFailure);
+        EXPECT_EQ(ChatAnswer::From(result).kind, Kind::Error);
+        EXPECT_TRUE(other.Requests().empty());
+    }
+}
+
+TEST_F(HttpsClientTest, QueryValuesReachTheServerWhole) {
+    const std::string prompt = "a&b=c?d#e/f\\g h+i%j \xC3\xA9t\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC";
+    const std::string user = "id 7/\xC3\xBC";
+    auto result = Send(Request("/chat?prompt=" + Url::Escape(prompt) + "&level=2&user=" + Url::Escape(user)));
+    EXPECT_TRUE(result.IsOk());
+    auto requests = backend->Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Query("prompt"), prompt);
+    EXPECT_EQ(requests[0].Query("level"), "2");
+    EXPECT_EQ(requests[0].Query("user"), user);
+    EXPECT_THAT(requests[0].Target(), ::testing::HasSubstr("%2Ff%5Cg%20h%2Bi%25j"));
+}
+
+TEST_F(HttpsClientTest, RequestLineAndHeadersArriveExactlyInOrder) {
+    auto op = client.Get(Request("/chat?prompt=hello&level=2&user=u1"), {}, nullptr);
+    EXPECT_FALSE(op->IsDone());
+    ASSERT_TRUE(DrainUntil([&] { return op->IsDone(); }));
+    // Unscripted, the backend answers by its rules.
+    EXPECT_EQ(ChatAnswer::From(op->Result()).text, "Hello! Nice to hear from you.");
+    auto requests = backend->Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].requestLine, "GET /chat?prompt=hello&level=2&user=u1 HTTP/1.1");
+    std::vector<std::string> expected = {"Host: 127.0.0.1:" + std::to_string(backend->Port())};
+    expected.insert(expected.end(), ChatHeaders.begin(), ChatHeaders.end());
+    EXPECT_EQ(requests[0].headerLines, expected);
+}
+
+TEST_F(HttpsClientTest, NoHeaderIsAddedToTheCallersList) {
+    auto request = Request();
+    request.headers = {"X-Only: 1"};
+    EXPECT_TRUE(Send(request).IsOk());
+    auto requests = backend->Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].headerLines,
+              (std::vector<std::string>{"Host: 127.0.0.1:" + std::to_string(backend->Port()), "X-Only: 1"}));
+}
+
+TEST_F(HttpsClientTest, NoProxyEvenWhenTheEnvironmentNamesOne) {
+    LoopbackPort proxy(true);
+    const std::string address = "http://127.0.0.1:" + std::to_string(proxy.port);
+    const char* names[] = {"https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"};
+    for (auto name : names) setenv(name, address.c_str(), 1);
+    auto result = Send(Request());
+    for (auto name : names) unsetenv(name);
+    EXPECT_TRUE(result.IsOk()) << result.error;
+    EXPECT_EQ(backend->Requests().size(), 1u);
+    EXPECT_FALSE(proxy.WasConnected());
+}
+
+TEST_F(HttpsClientTest, SeveralInFlightCompleteOnTheMainThreadInArrivalOrder) {
+    backend->Script({.match = "prompt=slow", .body = R"({"text": "slow"})", .delay = 400ms});
+    backend->Script({.match = "prompt=fast", .body = R"({"text": "fast"})"});
+    std::vector<std::string> order;
+    const auto mainThread = std::this_thread::get_id();
+    bool allOnMain = true;
+    for (auto prompt : {"slow", "fast"})
+        client.Get(Request(std::string("/chat?prompt=") + prompt), {}, [&](const HttpsResult& r) {
+            allOnMain = allOnMain && std::this_thread::get_id() == mainThread;
+            order.push_back(ChatAnswer::From(r).text);
+        });
+    ASSERT_TRUE(DrainUntil([&] { return order.size() == 2; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"fast", "slow"}));
+    EXPECT_TRUE(allOnMain);
+}
+
+TEST_F(HttpsClientTest, AtMostTwentyConnectionsToOneHost) {
+    constexpr int count = 30;
+    for (int i = 0; i < count; ++i) backend->Script({.body = R"({"text": "x"})", .delay = 500ms});
+    int ok = 0;
+    for (int i = 0; i < count; ++i) client.Get(Request(), {}, [&](const HttpsResult& r) { ok += r.IsOk(); });
+    ASSERT_TRUE(DrainUntil([&] { return ok == count; }, 10s)) << ok;
+    EXPECT_LE(backend->MostOpenConnections(), 20);
+    EXPECT_GT(backend->MostOpenConnections(), 1);
+}
+
+class HttpsClientCancelTest : public HttpsClientTest {
+protected:
+    // Cancels at the moment `stage` picks, then gives a callback every chance to come.
+    void ExpectNoCallbackWhenCancelled(const std::function<void()>& stage, std::chrono::milliseconds settle = 600ms) {
+        bool called = false;
+        op = client.Get(Request(), source.Token(), [&](const HttpsResult&) { called = true; });
+        stage();
+        source.Cancel();
+        DrainFor(settle);
+        EXPECT_FALSE(called);
+        EXPECT_TRUE(op->IsCancelled());
+        EXPECT_FALSE(op->IsDone());
+    }
+    CancellationSource source;
+    std::shared_ptr<HttpsOperation> op;
+};
+
+TEST_F(HttpsClientCancelTest, BeforeTheRequestStarts) {
+    source.Cancel();
+    bool called = false;
+    auto cancelled = client.Get(Request(), source.Token(), [&](const HttpsResult&) { called = true; });
+    DrainFor(200ms);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(cancelled->IsCancelled());
+    EXPECT_EQ(backend->AcceptedConnections(), 0);
+}
+
+TEST_F(HttpsClientCancelTest, WhileQueued) {
+    ExpectNoCallbackWhenCancelled([] {});
+}
+
+TEST_F(HttpsClientCancelTest, WhileWaitingForTheAnswer) {
+    backend->Script({.body = R"({"text": "late"})", .delay = 300ms});
+    ExpectNoCallbackWhenCancelled([&] { ASSERT_TRUE(backend->WaitForRequests(1, 3s)); });
+}
+
+TEST_F(HttpsClientCancelTest, AfterTheAnswerBeforeDelivery) {
+    ExpectNoCallbackWhenCancelled([] {
+        auto end = steady_clock::now() + 5s;
+        while (MainThread::Pending() == 0 && steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+        ASSERT_EQ(MainThread::Pending(), 1);
+    }, 50ms);
+}
+
+TEST_F(HttpsClientTest, DestroyedClientDropsItsRequests) {
+    bool called = false;
+    std::shared_ptr<HttpsOperation> answered, waiting;
+    {
+        HttpsClient own;
+        backend->Script({.match = "prompt=slow", .delay = 2s});
+        waiting = own.Get(Request("/chat?prompt=slow"), {}, [&](const HttpsResult&) { called = true; });
+        answered = own.Get(Request(), {}, [&](const HttpsResult&) { called = true; });
+        auto end = steady_clock::now() + 5s;
+        while (MainThread::Pending() == 0 && steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+        ASSERT_EQ(MainThread::Pending(), 1);
+    }
+    DrainFor(50ms);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(answered->IsCancelled());
+    EXPECT_TRUE(waiting->IsCancelled());
+}
+
+TEST_F(HttpsClientTest, SharedClientDropsItsRequestsWhenReset) {
+    bool called = false;
+    backend->Script({.match = "prompt=slow", .delay = 2s});
+    auto dropped = HttpsClient::Shared().Get(Request("/chat?prompt=slow"), {}, [&](const HttpsResult&) { called = true; });
+    ASSERT_TRUE(backend->WaitForRequests(1, 3s));
+    HttpsClient::ResetShared();
+    std::optional<HttpsResult> next;
+    HttpsClient::Shared().Get(Request(), {}, [&](const HttpsResult& r) { next = r; });
+    ASSERT_TRUE(DrainUntil([&] { return next.has_value(); }));
+    EXPECT_TRUE(next->IsOk());
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(dropped->IsCancelled());
+    // The shared client is left in place: the process must also exit cleanly with it alive.
+}
+
+}  // namespace
+}  // namespace engine

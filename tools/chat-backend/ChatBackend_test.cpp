@@ -1,0 +1,99 @@
+#include "tools/chat-backend/ChatBackend.h"
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "tools/chat-backend/DevCerts.h"
+
+// A plain libcurl client against the backend on 127.0.0.1 (real TLS, bounded time-outs).
+namespace tools {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Reply {
+    CURLcode code = CURLE_OK;
+    long status = 0;
+    std::string body;
+};
+
+Reply Fetch(const std::string& url, bool withCertificate) {
+    Reply reply;
+    auto pfx = DevCerts::ReadBytes(DevCerts::Path("cert.pfx"));
+    auto password = DevCerts::Password();
+    auto ca = DevCerts::Path("ca.pem");
+    curl_blob blob{pfx.data(), pfx.size(), CURL_BLOB_COPY};
+    CURL* e = curl_easy_init();
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_CAINFO, ca.c_str());
+    curl_easy_setopt(e, CURLOPT_PROXY, "");
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, 5000L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    if (withCertificate) {
+        curl_easy_setopt(e, CURLOPT_SSLCERT_BLOB, &blob);
+        curl_easy_setopt(e, CURLOPT_SSLCERTTYPE, "P12");
+        curl_easy_setopt(e, CURLOPT_KEYPASSWD, password.c_str());
+    }
+    curl_write_callback write = [](char* data, size_t size, size_t count, void* user) -> size_t {
+        static_cast<std::string*>(user)->append(data, size * count);
+        return size * count;
+    };
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, write);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &reply.body);
+    reply.code = curl_easy_perform(e);
+    curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &reply.status);
+    curl_easy_cleanup(e);
+    return reply;
+}
+
+class ChatBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(DevCerts::Available())
+            << "no development certificates in " << DevCerts::Folder() << "; run tools/make-dev-certs.sh";
+        backend = std::make_unique<ChatBackend>(DevCerts::Backend());
+    }
+    std::unique_ptr<ChatBackend> backend;
+};
+
+TEST_F(ChatBackendTest, AnswersChatByItsRules) {
+    auto reply = Fetch(backend->BaseUrl() + "/chat?prompt=Hello%21&level=2&user=u", true);
+    ASSERT_EQ(reply.code, CURLE_OK) << curl_easy_strerror(reply.code);
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(nlohmann::json::parse(reply.body), (nlohmann::json{{"text", "Hello! Nice to hear from you."}}));
+    EXPECT_EQ(Fetch(backend->BaseUrl() + "/other", true).status, 404);
+    EXPECT_EQ(backend->Requests().size(), 2u);
+}
+
+TEST_F(ChatBackendTest, ClientWithoutCertificateIsRefused) {
+    auto reply = Fetch(backend->BaseUrl() + "/chat?prompt=hi", false);
+    EXPECT_NE(reply.code, CURLE_OK);
+    EXPECT_EQ(reply.status, 0);
+    EXPECT_TRUE(backend->Requests().empty());
+    for (int i = 0; i < 500 && backend->HandshakeFailures() == 0; ++i) std::this_thread::sleep_for(2ms);
+    EXPECT_EQ(backend->HandshakeFailures(), 1);
+}
+
+TEST_F(ChatBackendTest, ScriptsAreTakenByMatchingRequestsInOrder) {
+    backend->Script({.match = "prompt=b", .status = 503, .body = "b"});
+    backend->Script({.body = "any-1"});
+    backend->Script({.body = "any-2"});
+    EXPECT_EQ(Fetch(backend->BaseUrl() + "/chat?prompt=a", true).body, "any-1");
+    auto b = Fetch(backend->BaseUrl() + "/chat?prompt=b", true);
+    EXPECT_EQ(b.status, 503);
+    EXPECT_EQ(b.body, "b");
+    EXPECT_EQ(Fetch(backend->BaseUrl() + "/chat?prompt=b", true).body, "any-2");
+    EXPECT_EQ(nlohmann::json::parse(Fetch(backend->BaseUrl() + "/chat?prompt=b", true).body)["text"], "Tell me more.");
+}
+
+TEST(ChatBackendSettingsTest, MissingCertificateIsReported) {
+    auto settings = DevCerts::Backend();
+    settings.certFile = "/nonexistent/server.pem";
+    EXPECT_THROW(ChatBackend backend(settings), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tools
