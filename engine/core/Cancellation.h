@@ -1,5 +1,7 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
+#include <utility>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -11,7 +13,8 @@ namespace detail {
 struct CancellationState {
     std::atomic<bool> cancelled{false};
     std::mutex mutex;
-    std::vector<std::function<void()>> callbacks;
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
+    std::uint64_t nextId = 1;
 };
 }  // namespace detail
 
@@ -22,8 +25,11 @@ public:
     bool IsCancellationRequested() const { return _state && _state->cancelled.load(); }
     bool CanBeCanceled() const { return static_cast<bool>(_state); }
     // Runs fn once when the source is cancelled (at once, on this thread, if it already was);
-    // otherwise on the thread that cancels.
-    void Register(std::function<void()> fn) const;
+    // otherwise on the thread that cancels. Answers an id for Unregister (0 when it ran at once
+    // or the token cannot be cancelled).
+    std::uint64_t Register(std::function<void()> fn) const;
+    // Drops a callback that is no longer wanted, so a long-lived source does not collect them.
+    void Unregister(std::uint64_t id) const;
     static CancellationToken None() { return {}; }
 
 private:

@@ -21,5 +21,15 @@ TEST(Cancellation, CallbacksRunOnceOnCancelOrAtOnceWhenAlreadyCancelled) {
     EXPECT_FALSE(CancellationToken::None().CanBeCanceled());
 }
 
+TEST(Cancellation, UnregisteredCallbackDoesNotRun) {
+    CancellationSource source;
+    int calls = 0;
+    auto id = source.Token().Register([&] { ++calls; });
+    source.Token().Register([&] { calls += 10; });
+    source.Token().Unregister(id);
+    source.Cancel();
+    EXPECT_EQ(calls, 10);
+}
+
 }  // namespace
 }  // namespace engine

@@ -18,6 +18,8 @@ struct HttpsClient::Job {
     HttpsRequest request;
     std::shared_ptr<HttpsOperation> op;
     Completion onDone;
+    CancellationToken token;
+    std::uint64_t cancelRegistration = 0;
     std::string logUrl;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -112,7 +114,8 @@ std::shared_ptr<HttpsOperation> HttpsClient::Get(HttpsRequest request, Cancellat
         op->_cancelled = true;
         return op;
     }
-    token.Register([weakOp = std::weak_ptr(op), weakCore = std::weak_ptr(_core)] {
+    job->token = token;
+    job->cancelRegistration = token.Register([weakOp = std::weak_ptr(op), weakCore = std::weak_ptr(_core)] {
         if (auto o = weakOp.lock()) o->_cancelled = true;
         if (auto core = weakCore.lock()) curl_multi_wakeup(core->multi);
     });
@@ -257,7 +260,10 @@ void HttpsClient::Run() {
 void HttpsClient::Deliver(std::unique_ptr<Job> job, HttpsResult result) {
     // Checked again on the main thread: a cancel may come after the answer but before delivery.
     MainThread::Post([op = job->op, onDone = std::move(job->onDone), result = std::move(result),
+                      token = job->token, registration = job->cancelRegistration,
                       weakCore = std::weak_ptr(_core)]() mutable {
+        // The request is over either way: its cancel callback is no longer wanted.
+        token.Unregister(registration);
         auto core = weakCore.lock();
         if (!core || core->stopping) op->_cancelled = true;
         if (op->IsCancelled()) return;
