@@ -1,0 +1,79 @@
+#pragma once
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+#include "engine/device/Application.h"
+#include "engine/object/Find.h"
+#include "foundation/core/MyBehaviour.h"
+#include "foundation/core/SingletonRegistry.h"
+
+// The in-house single-instance base: Instance() finds the one T or makes a temporary one (with
+// a warning), and answers none once the app is quitting. A later duplicate logs a warning and
+// destroys its scene object at once.
+template <class T>
+class MonoSingleton : public MyBehaviour {
+public:
+    using Super = MyBehaviour;
+    static const engine::TypeInfo& StaticType() {
+        static const std::string name = SingletonTypeName("MyLib.MonoSingleton", typeid(T));
+        static const engine::TypeInfo& info =
+            engine::TypeBuilder<MonoSingleton<T>>::Build(name.c_str(), &MyBehaviour::StaticType());
+        return info;
+    }
+    const engine::TypeInfo& GetType() const override { return StaticType(); }
+    static void DeclareType(engine::TypeBuilder<MonoSingleton<T>>& type) {
+        type.Field("_isPersistent", &MonoSingleton<T>::_isPersistent);
+    }
+
+    static T* Instance() {
+        auto& s = St();
+        if (s.shuttingDown) return nullptr;
+        if (!s.instance && engine::Application::IsPlaying()) s.instance = engine::FindObjectOfType<T>();
+        if (!s.instance && engine::Application::IsPlaying()) {
+            const std::string& full = T::StaticType().fullName;
+            engine::Log::Warning("No instance of " + full + ", a temporary one is created.");
+            auto go = engine::GameObject::Create("Temp Instance of " + full);
+            T* made = go->template AddComponent<T>();  // its creation hook registers it
+            if (!s.instance) s.instance = made;
+        }
+        return s.instance.Get();
+    }
+    static bool IsShuttingDown() { return St().shuttingDown; }
+
+protected:
+    void Awake() override {
+        auto& s = St();
+        if (!s.instance) {
+            s.instance = static_cast<T*>(this);
+            if (_isPersistent) engine::Object::DontDestroyOnLoad(gameObject());
+        } else if (s.instance.Get() != static_cast<T*>(this)) {
+            engine::Log::Warning("Another instance of " + GetType().fullName + " is already exist! Destroying self...", this);
+            engine::Object::DestroyImmediate(gameObject());
+        }
+    }
+    void OnDestroy() override {
+        auto& s = St();
+        if (s.instance.Get() == static_cast<T*>(this)) s.instance = nullptr;
+    }
+    void OnApplicationQuit() override {
+        auto& s = St();
+        s.instance = nullptr;
+        s.shuttingDown = true;
+    }
+
+    bool _isPersistent = false;
+
+private:
+    struct State {
+        engine::Ref<T> instance;
+        bool shuttingDown = false;
+    };
+    static State& St() {
+        static State state;
+        static const bool reset = [] {
+            engine::StaticReset::Register([] { St() = State{}; });
+            return true;
+        }();
+        (void)reset;
+        return state;
+    }
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "engine/object/ScriptableObject.h"
+
+// The in-house data-asset base, with a designer-set name.
+class MySO : public engine::ScriptableObject {
+    RINGLET_TYPE(MySO, engine::ScriptableObject)
+public:
+    const std::string& Name() const { return _name; }
+    void SaveSO(const std::string&) {}
+    virtual void ResetAsset() {}
+    virtual void RenameSO() {}
+
+protected:
+    std::string _name;
+};

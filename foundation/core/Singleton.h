@@ -1,0 +1,75 @@
+#pragma once
+#include "engine/core/StaticReset.h"
+#include "engine/loop/MonoBehaviour.h"
+#include "engine/object/Find.h"
+#include "foundation/core/SingletonRegistry.h"
+
+// Base of the app's managers: a scene component that registers itself as the one instance of T
+// and is reached through I(). A later duplicate destroys its own scene object at the end of the
+// frame. I() never creates an instance; it may answer none.
+template <class T>
+class Singleton : public engine::MonoBehaviour {
+public:
+    using Super = engine::MonoBehaviour;
+    static const engine::TypeInfo& StaticType() {
+        static const std::string name = SingletonTypeName("Singleton", typeid(T));
+        static const engine::TypeInfo& info =
+            engine::TypeBuilder<Singleton<T>>::Build(name.c_str(), &engine::MonoBehaviour::StaticType());
+        return info;
+    }
+    const engine::TypeInfo& GetType() const override { return StaticType(); }
+    static void DeclareType(engine::TypeBuilder<Singleton<T>>& type) {
+        type.Field("_isPersistent", &Singleton<T>::_isPersistent);
+    }
+
+    static T* I() {
+        if (!Registered()) {
+            T* found = engine::FindObjectOfType<T>();
+            if (found) static_cast<Singleton<T>*>(found)->Register();
+        }
+        return Registered().Get();
+    }
+
+protected:
+    void Awake() override {
+        if (!Registered()) {
+            Register();
+        } else if (Registered().Get() != static_cast<T*>(this)) {
+            engine::Object::Destroy(gameObject());
+        } else {
+            // Found by an accessor before this hook ran: finish what registering does.
+            if (_isPersistent) engine::Object::DontDestroyOnLoad(gameObject());
+            Register();
+        }
+    }
+    void OnDestroy() override {
+        if (Registered().Get() == static_cast<T*>(this)) {
+            Registered() = nullptr;
+            OnDestroyInstance();
+        }
+    }
+    virtual void OnRegisterInstance() {}
+    virtual void OnDestroyInstance() {}
+
+    bool _isPersistent = false;
+
+private:
+    // Registers this instance once, whichever path comes first.
+    void Register() {
+        Registered() = static_cast<T*>(this);
+        if (_registeredHere) return;
+        _registeredHere = true;
+        if (_isPersistent && WasAwakened()) engine::Object::DontDestroyOnLoad(gameObject());
+        OnRegisterInstance();
+    }
+    static engine::Ref<T>& Registered() {
+        static engine::Ref<T> instance;
+        static const bool reset = [] {
+            engine::StaticReset::Register([] { Registered() = nullptr; });
+            return true;
+        }();
+        (void)reset;
+        return instance;
+    }
+    bool _registeredHere = false;
+};
