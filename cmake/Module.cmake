@@ -11,8 +11,13 @@ if(RINGLET_SANITIZE)
   target_link_options(ringlet_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Executables keep every project library they name, so that the types a library registers at
+# load time are there for documents that name them even when no code calls the library.
+add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-Wl,--no-as-needed>)
+
 # ringlet_module(DEPS a b TEST_DEPS c)
-# One static library per folder, named after its path ("engine/core" -> engine_core), built from
+# One shared library per folder (shared, so that every class of it registers its type when the
+# program loads, referenced by code or not), named after its path ("engine/core" -> engine_core), built from
 # every .cpp of the folder but the tests; the folder's *_test.cpp files form one test program whose
 # tests CTest lists one by one.
 function(ringlet_module)
@@ -24,7 +29,7 @@ function(ringlet_module)
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} SHARED ${sources})
     target_link_libraries(${name} PUBLIC ringlet_options ${M_DEPS})
   else()
     add_library(${name} INTERFACE)

@@ -2,6 +2,10 @@
 
 #include "engine/core/StaticReset.h"
 
+bool Static::IsColdStartup = false;
+bool Static::IsUseNewLoading = false;
+bool Static::IsInGame = false;
+
 void Static::Reset() {
     IsColdStartup = false;
     IsUseNewLoading = false;

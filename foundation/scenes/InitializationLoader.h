@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/loop/MonoBehaviour.h"
+#include "foundation/events/EventChannels.h"
+#include "foundation/scenes/GameSceneSO.h"
+
+// The start-up entry of the initialisation scene: loads the managers scene, then asks the scene
+// loader for the game scene behind the loading screen and unloads the start scene.
+class InitializationLoader : public engine::MonoBehaviour {
+    RINGLET_TYPE(InitializationLoader, engine::MonoBehaviour)
+protected:
+    void Start() override;
+
+private:
+    void LoadEventChannel();
+    engine::Ref<GameSceneSO> _managersScene;
+    engine::Ref<GameSceneSO> _gamePlayScene;
+    engine::Ref<LoadEventChannelSO> _loadEventChannelSO;
+};
+
+// Marks a scene that can be played on its own; it has no behaviour.
+class EditorColdStartup : public engine::MonoBehaviour {
+    RINGLET_TYPE(EditorColdStartup, engine::MonoBehaviour)
+};

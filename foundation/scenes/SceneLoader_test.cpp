@@ -1,0 +1,177 @@
+#include "foundation/scenes/SceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Format.h"
+#include "engine/core/Time.h"
+#include "engine/object/Documents.h"
+#include "engine/object/World.h"
+#include "engine/testkit/EngineTest.h"
+#include "foundation/core/AdsGate.h"
+#include "foundation/core/Static.h"
+#include "foundation/scenes/InitializationLoader.h"
+
+namespace {
+
+using engine::Documents;
+using nlohmann::json;
+
+struct FakeAds : IAdsGate {
+    bool canShow = false;
+    int starts = 0;
+    std::vector<bool> shown;
+    bool IsCanShowAOA() override { return canShow; }
+    int CountOpenGame() override { return starts; }
+    void ShowAOA(bool first) override { shown.push_back(first); }
+};
+
+class SceneLoaderTest : public engine::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::BuildSettings::Clear();
+        std::vector<std::pair<std::string, json>> assets;
+        for (auto name : {"LoadGame", "LoadMenu"}) assets.push_back({name, {{"type", "LoadEventChannelSO"}, {"name", name}}});
+        assets.push_back({"Fade", {{"type", "FadeChannelSO"}, {"name", "Fade"}}});
+        assets.push_back({"Toggle", {{"type", "BoolEventChannelSO"}, {"name", "Toggle"}}});
+        assets.push_back({"Ready", {{"type", "VoidEventChannelSO"}, {"name", "Ready"}}});
+        for (auto name : {"Init", "Managers", "Common", "Game", "Menu"})
+            assets.push_back({name, {{"type", "GameSceneSO"}, {"name", std::string(name) + "Scene"},
+                                     {"fields", {{"sceneReference", {{"sceneName", name}}}}}}});
+        Documents::LoadAssets(assets);
+        auto ref = [](const char* n) { return json{{"asset", n}}; };
+        json managers = {{"objects", json::array({{{"name", "SceneLoader"},
+            {"components", json::array({{{"type", "SceneLoader"}, {"fields", {
+                {"_gamecommonScene", ref("CommonScene")}, {"_loadGamePlay", ref("LoadGame")},
+                {"_loadMenu", ref("LoadMenu")}, {"_fadeChannelSO", ref("Fade")},
+                {"_toggleLoadingScreen", ref("Toggle")}, {"_onSceneReady", ref("Ready")}}}}})}}})}};
+        json init = {{"objects", json::array({{{"name", "Init"},
+            {"components", json::array({{{"type", "InitializationLoader"}, {"fields", {
+                {"_managersScene", ref("ManagersScene")}, {"_gamePlayScene", ref("GameScene")},
+                {"_loadEventChannelSO", ref("LoadGame")}}}}})}}})}};
+        engine::BuildSettings::Add("Init", [init](engine::Scene& s) { Documents::LoadScene(init, s, "init"); });
+        engine::BuildSettings::Add("Managers", [managers](engine::Scene& s) { Documents::LoadScene(managers, s, "managers"); });
+        for (auto name : {"Common", "Game", "Menu"})
+            engine::BuildSettings::Add(name, [name](engine::Scene&) { engine::GameObject::Create(std::string(name) + "Root"); });
+
+        Channel<FadeChannelSO>("Fade")->OnEventRaised += [this](bool in, float d, engine::Color) {
+            Note(engine::Format(in ? "fade in {0}" : "fade out {0}", d));
+        };
+        Channel<BoolEventChannelSO>("Toggle")->OnEventRaised += [this](bool on) { Note(on ? "screen on" : "screen off"); };
+        Channel<VoidEventChannelSO>("Ready")->OnEventRaised += [this] {
+            Note("ready, active " + engine::World::Get().ActiveScene()->name());
+        };
+        AdsGate::Install(&ads);
+    }
+    void TearDown() override {
+        engine::BuildSettings::Clear();
+        EngineTest::TearDown();
+    }
+    template <class T>
+    T* Channel(const char* name) { return dynamic_cast<T*>(engine::World::Get().FindAsset(name)); }
+    void Note(const std::string& what) {
+        events.push_back(engine::Format("{0:F2} {1}", engine::Time::timeAsDouble() - start, what));
+    }
+    void StartFromInit() {
+        engine::SceneManager::LoadSceneAsync("Init");
+        start = engine::Time::timeAsDouble();
+    }
+    void LoadManagersOnly() {
+        auto op = engine::SceneManager::LoadSceneAsync("Managers", engine::LoadSceneMode::Additive);
+        RunUntil([&] { return op->isDone(); });
+    }
+    bool Ready() const { return !events.empty() && events.back().find("ready") != std::string::npos; }
+
+    FakeAds ads;
+    std::vector<std::string> events;
+    double start = 0;
+};
+
+TEST_F(SceneLoaderTest, InitialisationEntryFirstLoadWaitsOneSecondWithoutTheAd) {
+    StartFromInit();
+    bool ok = RunUntil([&] { return Ready(); }, 2000);
+    ASSERT_TRUE(ok);
+    // Times are of the frame that raised each request (1/60 s frames, loads take a few frames).
+    ASSERT_EQ(events.size(), 7u);
+    EXPECT_EQ(events[0].substr(5), "screen on");
+    EXPECT_EQ(events[1].substr(5), "fade in 0.5");
+    EXPECT_EQ(events[2].substr(5), "fade out 0.5");
+    EXPECT_EQ(events[3].substr(5), "fade in 0.25");
+    EXPECT_EQ(events[4].substr(5), "screen off");
+    EXPECT_EQ(events[5].substr(5), "fade out 0.25");  // clears the curtain the loading screen left
+    EXPECT_EQ(events[6].substr(5), "ready, active Game");
+    EXPECT_TRUE(ads.shown.empty());
+    EXPECT_EQ(engine::World::Get().ActiveScene()->name(), "Game");
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Init").IsValid());
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("Common").IsValid());
+    // 250 ms before the load, the load itself, 1 s wait, 0.5 s after the fade in, 0.25 s after.
+    double screenOn = std::stod(events[0]);
+    double fadeIn = std::stod(events[1]);
+    EXPECT_GT(fadeIn - screenOn, 1.25);
+    EXPECT_LT(fadeIn - screenOn, 1.45);
+}
+
+TEST_F(SceneLoaderTest, FirstLoadWithTheAdAllowedWaitsFiveSecondsAndAsksForIt) {
+    ads.canShow = true;
+    ads.starts = 2;
+    StartFromInit();
+    ASSERT_TRUE(RunUntil([&] { return Ready(); }, 2000));
+    ASSERT_EQ(ads.shown, std::vector<bool>{true});
+    double screenOn = std::stod(events[0]);
+    double fadeIn = std::stod(events[1]);
+    EXPECT_GT(fadeIn - screenOn, 5.25);
+    EXPECT_LT(fadeIn - screenOn, 5.45);
+}
+
+TEST_F(SceneLoaderTest, LoadingSceneEntryAndLaterRequestsNeverTakeTheFirstLoadBranch) {
+    Static::IsUseNewLoading = true;
+    ads.canShow = true;
+    ads.starts = 5;
+    LoadManagersOnly();
+    start = engine::Time::timeAsDouble();
+    Channel<LoadEventChannelSO>("LoadGame")->RaiseEvent(dynamic_cast<GameSceneSO*>(engine::World::Get().FindAsset("GameScene")), false, true);
+    ASSERT_TRUE(RunUntil([&] { return Ready(); }, 2000));
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].substr(5), "fade in 0.25");
+    EXPECT_EQ(events[1].substr(5), "fade out 0.25");
+    EXPECT_EQ(events[2].substr(5), "ready, active Game");
+    EXPECT_TRUE(ads.shown.empty());
+
+    // A reload of the same scene: the previous one is unloaded first; still no first-load branch.
+    events.clear();
+    Channel<LoadEventChannelSO>("LoadGame")->RaiseEvent(dynamic_cast<GameSceneSO*>(engine::World::Get().FindAsset("GameScene")), false, true);
+    ASSERT_TRUE(RunUntil([&] { return Ready(); }, 2000));
+    EXPECT_EQ(events.size(), 3u);
+    EXPECT_TRUE(ads.shown.empty());
+    EXPECT_EQ(engine::GameObject::Find("CommonRoot")->scene()->name(), "Common");  // loaded once
+}
+
+TEST_F(SceneLoaderTest, RequestWithoutScreenOrFadeStillWaitsAndMenuUnloadsTheCommonScene) {
+    Static::IsColdStartup = true;  // not a first load
+    LoadManagersOnly();
+    start = engine::Time::timeAsDouble();
+    Channel<LoadEventChannelSO>("LoadGame")->RaiseEvent(dynamic_cast<GameSceneSO*>(engine::World::Get().FindAsset("GameScene")), false, false);
+    ASSERT_TRUE(RunUntil([&] { return Ready(); }, 2000));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_GE(std::stod(events[0]), 0.25);
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("Common").IsValid());
+    events.clear();
+    Channel<LoadEventChannelSO>("LoadMenu")->RaiseEvent(dynamic_cast<GameSceneSO*>(engine::World::Get().FindAsset("MenuScene")), false, false);
+    ASSERT_TRUE(RunUntil([&] { return Ready(); }, 2000));
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Common").IsValid());
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Game").IsValid());
+    EXPECT_EQ(engine::World::Get().ActiveScene()->name(), "Menu");
+}
+
+TEST_F(SceneLoaderTest, ActivationWaitEndsOnlyAtExactlyPointNine) {
+    // A load that never reaches exactly 0.9 is never activated.
+    Static::IsColdStartup = true;
+    LoadManagersOnly();
+    engine::SceneManager::SetLoadFrames(1000000);
+    Channel<LoadEventChannelSO>("LoadGame")->RaiseEvent(dynamic_cast<GameSceneSO*>(engine::World::Get().FindAsset("GameScene")), false, false);
+    Run(5.0f);
+    EXPECT_FALSE(Ready());
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Game").IsValid());
+}
+
+}  // namespace
