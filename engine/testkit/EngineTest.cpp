@@ -5,7 +5,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
+#include "engine/device/Application.h"
 #include "engine/loop/Engine.h"
+#include "engine/store/PrefStore.h"
+#include "engine/store/SaveStore.h"
 
 namespace engine {
 
@@ -23,18 +26,28 @@ void EngineTest::SetUp() {
     _dataFolder = std::filesystem::temp_directory_path() /
                   ("ringlet-test-" + std::string(info ? info->name() : "x") + "-" + std::to_string(rd()));
     std::filesystem::create_directories(_dataFolder);
+    Application::SetPersistentDataPath(_dataFolder);
+    PrefStore::SetCurrent(std::make_shared<PrefStore>(_dataFolder));
+    SaveStore::SetCurrent(std::make_shared<SaveStore>(_dataFolder));
     Engine::Boot();
 }
 
 void EngineTest::TearDown() {
     Engine::Reset();
     StaticReset::RunAll();
+    PrefStore::Reset();
+    SaveStore::Reset();
     Random::Reset();
     Clock::Reset();
     Log::SetConsoleLevel(static_cast<int>(LogLevel::Warning));
     _log.reset();
     std::error_code ec;
     std::filesystem::remove_all(_dataFolder, ec);
+}
+
+void EngineTest::Restart() {
+    PrefStore::SetCurrent(std::make_shared<PrefStore>(_dataFolder));
+    SaveStore::SetCurrent(std::make_shared<SaveStore>(_dataFolder));
 }
 
 void EngineTest::Run(float seconds, float dt) { Engine::RunFor(seconds, dt); }

@@ -10,8 +10,8 @@
 namespace engine {
 
 // Base fixture of engine and app tests: a fake clock at a fixed UTC moment, a booted engine,
-// a log capture with the console muted, a fresh data folder, and every process-wide static put
-// back afterwards.
+// a log capture with the console muted, a fresh data folder that the preference and save-file
+// stores write to, and every process-wide static put back afterwards.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -21,6 +21,8 @@ protected:
     void Run(float seconds, float dt = 1.0f / 60.0f);
     void Frame(float dt = 1.0f / 60.0f);
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 10000);
+    // New preference and save-file stores over the same data folder, as after a restart.
+    void Restart();
 
     FakeClock& clock() { return *_clock; }
     LogCapture& log() { return *_log; }
