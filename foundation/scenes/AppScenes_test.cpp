@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "engine/object/Documents.h"
+#include "engine/object/World.h"
+#include "engine/scene/AssetFolder.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testkit/EngineTest.h"
+#include "foundation/events/EventChannels.h"
+
+namespace {
+
+// The app's own scene documents: from the initialisation scene the engine reaches scene ready
+// with the game scene active.
+class AppScenesTest : public engine::EngineTest {
+protected:
+    void TearDown() override {
+        engine::BuildSettings::Clear();
+        engine::Resources::Clear();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(AppScenesTest, InitialisationSceneReachesSceneReadyWithTheGameSceneActive) {
+    ASSERT_EQ(engine::AssetFolder::Load(std::string(RINGLET_SOURCE_DIR) + "/assets"), 0);
+    auto* ready = dynamic_cast<VoidEventChannelSO*>(engine::World::Get().FindAsset("SceneReadyChannel"));
+    ASSERT_NE(ready, nullptr);
+    bool sceneReady = false;
+    std::string activeAtReady;
+    ready->OnEventRaised += [&] {
+        sceneReady = true;
+        activeAtReady = engine::World::Get().ActiveScene()->name();
+    };
+    engine::SceneManager::LoadSceneAsync(0);
+    ASSERT_TRUE(RunUntil([&] { return sceneReady; }, 60 * 20));
+    EXPECT_EQ(activeAtReady, "Game");
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Initialization").IsValid());
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("PersistentManagers").IsValid());
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("GameCommon").IsValid());
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0);
+}
+
+}  // namespace
