@@ -1,0 +1,240 @@
+#include "app/Host.h"
+
+#include <chrono>
+#include <cmath>
+#include <deque>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/device/Application.h"
+#include "engine/device/Reachability.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/AssetFolder.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UIDriver.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+bool ParseSeconds(const std::string& text, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && std::isfinite(out) && out >= 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::pair<std::string, std::string> SplitFirst(const std::string& line) {
+    std::string t = engine::Text::Trim(line);
+    auto sp = t.find(' ');
+    if (sp == std::string::npos) return {t, ""};
+    return {t.substr(0, sp), engine::Text::Trim(t.substr(sp + 1))};
+}
+
+}  // namespace
+
+std::atomic<bool>& Host::SignalFlag() {
+    static std::atomic<bool> flag{false};
+    return flag;
+}
+
+const char* Host::DemoScript() {
+    return "wait 8\n"
+           "screen\n"
+           "background 30\n"
+           "wait 2\n"
+           "offline\n"
+           "wait 1\n"
+           "online\n"
+           "wait 1\n"
+           "screen\n"
+           "quit\n";
+}
+
+Host::Host(json settings, Mode mode) : _settings(std::move(settings)), _mode(mode) {}
+
+Host::~Host() {
+    if (_booted && !engine::Engine::HasQuit()) engine::Engine::Quit();
+}
+
+bool Host::Boot() {
+    if (_mode == Mode::Script)
+        engine::Clock::Set(std::make_shared<engine::FakeClock>(engine::RealClock().UtcNow()));
+    _observers = std::make_unique<HostObservers>(_transcript);
+    engine::Engine::Boot();
+    _booted = true;
+    int problems = engine::AssetFolder::Load(_settings.value("assetsFolder", ""));
+    if (problems > 0) {
+        _transcript.Line("error", "the app's documents have " + std::to_string(problems) + " problem(s)");
+        return false;
+    }
+    std::string first = _settings.value("firstScene", "Initialization");
+    if (engine::BuildSettings::IndexOf(first) < 0) {
+        _transcript.Line("error", "Setting 'firstScene': no scene " + first + " in the build");
+        return false;
+    }
+    _transcript.Line("boot", "first scene " + first);
+    engine::SceneManager::LoadSceneAsync(first, engine::LoadSceneMode::Single);
+    return true;
+}
+
+void Host::Help() {
+    _transcript.Plain(
+        "commands:\n"
+        "  screen               what the screen shows now\n"
+        "  tap PATH-or-TEXT     tap an object by its path, or the control that shows the text\n"
+        "  type PATH TEXT       type into a text field\n"
+        "  submit PATH          press enter in a text field\n"
+        "  wait SECONDS         let the app run\n"
+        "  background SECONDS   send the app to the background, then back\n"
+        "  offline | online     switch the network\n"
+        "  log LEVEL            info, warning, error or off: which log lines to show\n"
+        "  help | quit");
+}
+
+void Host::Wait(double seconds) {
+    if (_mode == Mode::Script) {
+        engine::Engine::RunFor(static_cast<float>(seconds));
+        return;
+    }
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+    auto frame = std::chrono::duration<double>(1.0 / rate);
+    while (std::chrono::steady_clock::now() < until && !SignalFlag() && !engine::Application::IsQuitRequested()) {
+        auto start = std::chrono::steady_clock::now();
+        engine::Engine::Step();
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame));
+    }
+}
+
+void Host::Background(double seconds) {
+    _transcript.Line("app", "to the background for " + engine::Text::Trim(std::to_string(seconds)) + " s");
+    engine::Engine::Background(static_cast<float>(seconds));
+    if (_mode == Mode::Interactive) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    engine::Engine::Step();
+    _transcript.Line("app", "back in the foreground");
+}
+
+bool Host::Execute(const std::string& line) {
+    auto [cmd, rest] = SplitFirst(line);
+    if (cmd.empty() || cmd[0] == '#') return true;
+    auto fail = [&](const std::string& why) {
+        _transcript.Line("command", cmd + ": " + why);
+        return false;
+    };
+    engine::ui::UIDriver driver;
+    if (cmd == "help") {
+        Help();
+    } else if (cmd == "quit") {
+        Quit();
+    } else if (cmd == "screen") {
+        std::string dump = driver.Dump();
+        _transcript.Line("screen", dump.empty() ? "nothing shows" : "what shows now");
+        for (const auto& item : engine::Text::Split(dump, '\n'))
+            if (!item.empty()) _transcript.Plain("  " + item);
+    } else if (cmd == "tap") {
+        if (rest.empty()) return fail("needs a path or a text");
+        auto r = driver.Click(rest);
+        // Not a path: the control that shows this text.
+        if (!r && engine::Text::Contains(engine::Text::ToLowerInvariant(r.message), "no object")) r = driver.ClickText(rest);
+        if (!r) return fail(r.message);
+        _transcript.Line("tap", rest);
+    } else if (cmd == "type") {
+        auto [path, text] = SplitFirst(rest);
+        if (path.empty()) return fail("needs a path and a text");
+        auto r = driver.Type(path, text);
+        if (!r) return fail(r.message);
+        _transcript.Line("type", path + " \"" + text + "\"");
+    } else if (cmd == "submit") {
+        if (rest.empty()) return fail("needs a path");
+        auto r = driver.Submit(rest);
+        if (!r) return fail(r.message);
+        _transcript.Line("submit", rest);
+    } else if (cmd == "wait" || cmd == "background") {
+        double s = 0;
+        if (!ParseSeconds(rest, s)) return fail("needs a number of seconds, not \"" + rest + "\"");
+        if (cmd == "wait") Wait(s);
+        else Background(s);
+    } else if (cmd == "offline" || cmd == "online") {
+        if (!rest.empty()) return fail("takes no argument");
+        engine::Reachability::Set(cmd == "offline" ? engine::NetworkReachability::NotReachable
+                                                   : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        _transcript.Line("network", cmd);
+    } else if (cmd == "log") {
+        static const std::pair<const char*, int> levels[] = {{"info", 0}, {"warning", 1}, {"error", 2}, {"off", 100}};
+        for (auto [name, level] : levels)
+            if (rest == name) {
+                _transcript.SetLogLevel(level);
+                return true;
+            }
+        return fail("takes info, warning, error or off, not \"" + rest + "\"");
+    } else {
+        return fail("unknown command (try help)");
+    }
+    return true;
+}
+
+void Host::Quit() {
+    if (_quit) return;
+    _quit = true;
+    engine::Engine::Quit();
+    _transcript.Line("app", "quit");
+}
+
+int Host::Run(std::istream& in) {
+    if (_mode == Mode::Interactive) return RunInteractive(in);
+    std::string line;
+    while (!_quit && !SignalFlag() && std::getline(in, line)) {
+        if (!Execute(line)) _failed = true;
+        if (engine::Application::IsQuitRequested()) Quit();
+    }
+    Quit();
+    return _failed ? 1 : 0;
+}
+
+int Host::RunInteractive(std::istream& in) {
+    _transcript.Plain("ringlet: the app is running; type help for commands");
+    std::mutex mutex;
+    std::deque<std::string> lines;
+    std::atomic<bool> eof{false};
+    std::thread reader([&] {
+        std::string line;
+        while (std::getline(in, line)) {
+            std::lock_guard lock(mutex);
+            lines.push_back(line);
+        }
+        eof = true;
+    });
+    reader.detach();  // a blocked read cannot be interrupted; the process ends after quit
+    int rate = 60;
+    while (!_quit && !SignalFlag()) {
+        std::string next;
+        bool have = false;
+        {
+            std::lock_guard lock(mutex);
+            if (!lines.empty()) {
+                next = lines.front();
+                lines.pop_front();
+                have = true;
+            }
+        }
+        if (have) Execute(next);
+        else if (eof) break;
+        if (_quit) break;
+        if (engine::Application::IsQuitRequested()) break;
+        auto start = std::chrono::steady_clock::now();
+        engine::Engine::Step();
+        if (engine::Application::targetFrameRate() > 0) rate = engine::Application::targetFrameRate();
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  std::chrono::duration<double>(1.0 / rate)));
+    }
+    Quit();
+    return 0;
+}

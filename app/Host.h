@@ -1,0 +1,45 @@
+#pragma once
+#include <atomic>
+#include <istream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/HostObservers.h"
+#include "app/Transcript.h"
+
+// Runs the app on Linux: boots the engine with the app's documents and the first scene, then
+// takes commands, interactively on the real clock or from a script in fast-forward on simulated
+// time, and quits the app in order at the end.
+class Host {
+public:
+    enum class Mode { Interactive, Script };
+    Host(nlohmann::json settings, Mode mode);
+    ~Host();
+
+    bool Boot();
+    // Runs commands from `in` until quit or the end; answers the exit status.
+    int Run(std::istream& in);
+    // One command line; false when it failed (the session goes on).
+    bool Execute(const std::string& line);
+    void Quit();
+    bool QuitRequested() const { return _quit; }
+
+    static std::atomic<bool>& SignalFlag();
+    static const char* DemoScript();
+
+private:
+    void Wait(double seconds);
+    void Background(double seconds);
+    void Help();
+    int RunInteractive(std::istream& in);
+
+    nlohmann::json _settings;
+    Mode _mode;
+    Transcript _transcript;
+    std::unique_ptr<HostObservers> _observers;
+    bool _quit = false;
+    bool _failed = false;
+    bool _booted = false;
+};

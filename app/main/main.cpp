@@ -1,0 +1,89 @@
+// The host program: runs the app on Linux, interactively or from a script.
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/Host.h"
+#include "app/HostSettings.h"
+
+namespace {
+
+void OnSignal(int) { Host::SignalFlag() = true; }
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: ringlet [--script FILE | --demo] [--settings FILE] [--set PATH=VALUE ...]\n"
+                 "  with no script and a terminal on standard input the app runs interactively;\n"
+                 "  otherwise standard input is read as a script.\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string script, settingsFile;
+    bool demo = false;
+    std::vector<std::string> overrides;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--script") {
+            const char* v = next();
+            if (!v) return Usage();
+            script = v;
+        } else if (a == "--settings") {
+            const char* v = next();
+            if (!v) return Usage();
+            settingsFile = v;
+        } else if (a == "--set") {
+            const char* v = next();
+            if (!v) return Usage();
+            overrides.push_back(v);
+        } else if (a == "--demo") {
+            demo = true;
+        } else if (a == "--help" || a == "-h") {
+            Usage();
+            return 0;
+        } else {
+            std::fprintf(stderr, "ringlet: unknown argument %s\n", a.c_str());
+            return Usage();
+        }
+    }
+
+    std::vector<std::string> errors;
+    auto settings = HostSettings::Build(settingsFile, overrides, errors);
+    std::string applyError;
+    if (errors.empty() && !HostSettings::Apply(settings, applyError)) errors.push_back(applyError);
+    if (!errors.empty()) {
+        for (auto& e : errors) std::fprintf(stderr, "ringlet: %s\n", e.c_str());
+        return 2;
+    }
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    bool interactive = script.empty() && !demo && isatty(STDIN_FILENO);
+    try {
+        Host host(settings, interactive ? Host::Mode::Interactive : Host::Mode::Script);
+        if (!host.Boot()) return 1;
+        if (demo) {
+            std::istringstream in(Host::DemoScript());
+            return host.Run(in);
+        }
+        if (!script.empty()) {
+            std::ifstream in(script);
+            if (!in) {
+                std::fprintf(stderr, "ringlet: cannot read the script %s\n", script.c_str());
+                return 2;
+            }
+            return host.Run(in);
+        }
+        return host.Run(std::cin);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ringlet: %s\n", e.what());
+        return 1;
+    }
+}
