@@ -1,0 +1,171 @@
+#include "engine/device/AndroidSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/device/AndroidJavaClass.h"
+#include "engine/device/AndroidJavaException.h"
+#include "engine/device/AndroidUiThread.h"
+#include "engine/device/MessageChannel.h"
+
+namespace engine {
+namespace {
+
+class AndroidSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AndroidRuntime::Reset();
+        MainThread::Reset();
+        MessageChannel::Reset();
+        activity = CurrentActivity();
+    }
+    void TearDown() override {
+        activity.Dispose();
+        AndroidRuntime::Reset();
+        MessageChannel::Reset();
+        MainThread::Reset();
+    }
+    static AndroidJavaObject CurrentActivity() {
+        AndroidJavaClass player(AndroidRuntime::kPlayerClass);
+        return player.GetStatic<AndroidJavaObject>("currentActivity");
+    }
+    // A toast shown from the UI thread, the way the app builds one.
+    void PostToast(const std::string& message, std::thread::id* ranOn = nullptr) {
+        auto context = std::make_shared<AndroidJavaObject>(activity.Call<AndroidJavaObject>("getApplicationContext"));
+        activity.Call("runOnUiThread", AndroidJavaRunnable([context, message, ranOn] {
+                          if (ranOn) *ranOn = std::this_thread::get_id();
+                          AndroidJavaClass toastClass("android.widget.Toast");
+                          AndroidJavaObject text("java.lang.String", message);
+                          auto toast = toastClass.CallStatic<AndroidJavaObject>("makeText", *context, text,
+                                                                                toastClass.GetStatic<int>("LENGTH_SHORT"));
+                          toast.Call("show");
+                      }));
+    }
+    AndroidJavaObject activity;
+};
+
+TEST_F(AndroidSystemTest, AToastPostedToTheUiThreadShowsWhenAManualTestRunsIt) {
+    AndroidUiThread::SetMode(AndroidUiMode::Manual);
+    PostToast("Saved");
+    EXPECT_TRUE(AndroidSystem::ToastsShown().empty());
+    EXPECT_EQ(AndroidUiThread::Pending(), 1);
+    EXPECT_EQ(AndroidUiThread::RunPending(), 1);
+    ASSERT_EQ(AndroidSystem::ToastsShown().size(), 1u);
+    EXPECT_EQ(AndroidSystem::ToastsShown()[0].text, "Saved");
+    EXPECT_EQ(AndroidSystem::ToastsShown()[0].duration, 0);
+    auto makeText = AndroidRuntime::CallsTo("makeText");
+    ASSERT_EQ(makeText.size(), 1u);
+    EXPECT_TRUE(makeText[0].onUiThread);
+    EXPECT_EQ(AndroidRuntime::LiveHandles(), 1);  // only the fixture's activity
+}
+
+TEST_F(AndroidSystemTest, TheUiThreadIsARealSecondThread) {
+    std::thread::id ranOn;
+    PostToast("Hello", &ranOn);
+    ASSERT_TRUE(AndroidUiThread::WaitIdle());
+    EXPECT_NE(ranOn, std::this_thread::get_id());
+    ASSERT_EQ(AndroidSystem::ToastsShown().size(), 1u);
+    EXPECT_EQ(AndroidSystem::ToastsShown()[0].text, "Hello");
+}
+
+TEST_F(AndroidSystemTest, AToastOffTheUiThreadFailsAsOnThePhone) {
+    AndroidJavaClass toastClass("android.widget.Toast");
+    auto context = activity.Call<AndroidJavaObject>("getApplicationContext");
+    try {
+        toastClass.CallStatic<AndroidJavaObject>("makeText", context, "Hi", 0);
+        FAIL() << "no exception";
+    } catch (const AndroidJavaException& e) {
+        EXPECT_EQ(e.JavaClass(), "java.lang.RuntimeException");
+    }
+    EXPECT_TRUE(AndroidSystem::ToastsShown().empty());
+}
+
+TEST_F(AndroidSystemTest, ASharedScreenshotStartsTheChooserWithTheSendIntent) {
+    AndroidJavaClass intentClass("android.content.Intent");
+    AndroidJavaObject intent("android.content.Intent");
+    intent.Call<AndroidJavaObject>("setAction", intentClass.GetStatic<std::string>("ACTION_SEND"));
+    AndroidJavaObject file("java.io.File", "/data/app/shot.png");
+    AndroidJavaClass provider(AndroidSystem::kFileProviderClass);
+    auto uri = provider.CallStatic<AndroidJavaObject>("getUriForFile", activity, "com.example.app.fileprovider", file);
+    intent.Call<AndroidJavaObject>("putExtra", intentClass.GetStatic<std::string>("EXTRA_STREAM"), uri);
+    intent.Call<AndroidJavaObject>("setType", "image/png");
+    intent.Call<AndroidJavaObject>("putExtra", intentClass.GetStatic<std::string>("EXTRA_SUBJECT"), "Beat me");
+    intent.Call<AndroidJavaObject>("addFlags", intentClass.GetStatic<int>("FLAG_GRANT_READ_URI_PERMISSION"));
+    auto chooser = intentClass.CallStatic<AndroidJavaObject>("createChooser", intent, "Share your high score");
+    activity.Call("startActivity", chooser);
+
+    ASSERT_EQ(AndroidSystem::IntentsStarted().size(), 1u);
+    const auto started = AndroidSystem::IntentsStarted()[0];
+    EXPECT_EQ(started.action, "android.intent.action.CHOOSER");
+    EXPECT_EQ(std::get<std::string>(started.extras.at("android.intent.extra.TITLE")), "Share your high score");
+    ASSERT_EQ(started.target.size(), 1u);
+    const auto& send = started.target[0];
+    EXPECT_EQ(send.action, "android.intent.action.SEND");
+    EXPECT_EQ(send.type, "image/png");
+    EXPECT_EQ(send.flags, 1);
+    EXPECT_EQ(std::get<std::string>(send.extras.at("android.intent.extra.SUBJECT")), "Beat me");
+    auto stream = std::get<AndroidObjectRef>(send.extras.at("android.intent.extra.STREAM"));
+    EXPECT_EQ(std::get<std::string>(stream->Field("value")), "content://com.example.app.fileprovider/files/shot.png");
+}
+
+TEST_F(AndroidSystemTest, EachFlashlightCallFlipsTheTorch) {
+    AndroidJavaClass plugin(AndroidSystem::kFlashlightClass);
+    plugin.CallStatic("toggleFlashlight", activity);
+    EXPECT_TRUE(AndroidSystem::TorchOn());
+    plugin.CallStatic("toggleFlashlight", activity);
+    EXPECT_FALSE(AndroidSystem::TorchOn());
+    EXPECT_EQ(AndroidSystem::TorchToggles(), 2);
+}
+
+TEST_F(AndroidSystemTest, TheNativeAdOverlayKeepsWhatItWasToldAndAnswersLoads) {
+    std::vector<std::string> events;
+    MessageChannel::SetReceiver([&](const std::string& object, const std::string& method, const std::string& payload) {
+        events.push_back(object + "." + method + " " + payload);
+        return true;
+    });
+    AndroidJavaObject overlay(AndroidSystem::kNativeAdOverlayClass);
+    overlay.Call("setupLayout", activity);
+    overlay.Call("setZone", activity, 180);
+    overlay.Call("setZoneView", activity, true);
+    overlay.Call("loadNativeAd", activity, "native-unit");
+    overlay.Call("showNativeAd", activity);
+    auto state = AndroidSystem::NativeAdOverlay();
+    EXPECT_EQ(state.instances, 1);
+    EXPECT_TRUE(state.setUp);
+    EXPECT_EQ(state.zoneHeight, 180);
+    EXPECT_TRUE(state.zoneVisible);
+    EXPECT_TRUE(state.shown);
+    EXPECT_EQ(state.loads, 1);
+    EXPECT_EQ(state.adUnit, "native-unit");
+    EXPECT_TRUE(events.empty());
+    MainThread::Drain();
+    EXPECT_EQ(events, std::vector<std::string>{R"(NativeBannerController.OnAdEvent {"eventName":"AdLoaded"})"});
+
+    AndroidSystem::SetNativeAdEvents(false);
+    overlay.Call("loadNativeAd", activity, "native-unit");
+    overlay.Call("hideNativeAd", activity);
+    MainThread::Drain();
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_FALSE(AndroidSystem::NativeAdOverlay().shown);
+    EXPECT_EQ(AndroidRuntime::CallsTo("setZone")[0].Describe(),
+              overlay.Instance()->Describe() + ".setZone(" + activity.Instance()->Describe() + ", 180)");
+}
+
+TEST_F(AndroidSystemTest, TheVibratorServiceTakesBothVibrateForms) {
+    auto vibrator = activity.Call<AndroidJavaObject>("getSystemService", "vibrator");
+    vibrator.Call("vibrate", std::int64_t{500});
+    vibrator.Call("vibrate", std::vector<std::int64_t>{0, 100, 50}, -1);
+    vibrator.Call("cancel");
+    EXPECT_TRUE(vibrator.Call<bool>("hasVibrator"));
+    auto calls = AndroidRuntime::CallsTo("vibrate");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(DescribeAndroidValue(calls[0].args[0]), "500L");
+    EXPECT_EQ(DescribeAndroidValue(calls[1].args[0]), "long[3]");
+    EXPECT_TRUE(activity.Call<AndroidJavaObject>("getSystemService", "camera").IsNull());
+}
+
+}  // namespace
+}  // namespace engine

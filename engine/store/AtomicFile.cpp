@@ -1,0 +1,103 @@
+#include "engine/store/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// Far more backups than a folder should ever hold; the bound only stops a runaway loop.
+constexpr int kMaxBackups = 100000;
+
+std::string Failure(const char* step, int error) { return std::string(step) + ": " + std::strerror(error); }
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    auto folder = path.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// Writes and syncs an open file, then closes it; the descriptor is closed on every path.
+int WriteSyncClose(IFileSystem& fs, int fd, std::span<const std::string_view> pieces, const char*& step) {
+    step = "write";
+    int error = 0;
+    for (auto piece : pieces)
+        if ((error = fs.Write(fd, piece))) break;
+    if (error == 0) {
+        step = "fsync";
+        error = fs.Sync(fd);
+    }
+    if (error != 0) {
+        fs.Close(fd);
+        return error;
+    }
+    step = "close";
+    return fs.Close(fd);
+}
+
+}  // namespace
+
+std::filesystem::path AtomicFile::BackupName(const std::filesystem::path& path, int n) {
+    auto name = path;
+    name += ".bak-" + std::to_string(n);
+    return name;
+}
+
+std::filesystem::path AtomicFile::TempName(const std::filesystem::path& path) {
+    auto name = path;
+    name += ".tmp";
+    return name;
+}
+
+std::string AtomicFile::Write(IFileSystem& fs, const std::filesystem::path& path,
+                              std::span<const std::string_view> pieces) {
+    const auto temp = TempName(path);
+    int fd = -1;
+    if (int error = fs.Open(temp, false, fd)) return Failure("open", error);
+    const char* step = "";
+    if (int error = WriteSyncClose(fs, fd, pieces, step)) {
+        fs.Remove(temp);
+        return Failure(step, error);
+    }
+    if (int error = fs.Rename(temp, path)) {
+        fs.Remove(temp);
+        return Failure("rename", error);
+    }
+    // The new content is in place; without this the rename itself might not survive a power cut.
+    if (int error = fs.SyncDirectory(FolderOf(path))) return Failure("folder fsync", error);
+    return {};
+}
+
+std::string AtomicFile::MoveAside(IFileSystem& fs, const std::filesystem::path& path,
+                                  std::filesystem::path& backup) {
+    for (int n = 1; n <= kMaxBackups; ++n) {
+        backup = BackupName(path, n);
+        int error = fs.Link(path, backup);
+        if (error == EEXIST) continue;
+        if (error) return Failure("link", error);
+        if ((error = fs.Remove(path))) return Failure("unlink", error);
+        if ((error = fs.SyncDirectory(FolderOf(path)))) return Failure("folder fsync", error);
+        return {};
+    }
+    return "no free backup name";
+}
+
+std::string AtomicFile::CopyAside(IFileSystem& fs, const std::filesystem::path& path, std::string_view bytes,
+                                  std::filesystem::path& backup) {
+    for (int n = 1; n <= kMaxBackups; ++n) {
+        backup = BackupName(path, n);
+        int fd = -1;
+        int error = fs.Open(backup, true, fd);
+        if (error == EEXIST) continue;
+        if (error) return Failure("open", error);
+        const char* step = "";
+        if ((error = WriteSyncClose(fs, fd, std::span<const std::string_view>(&bytes, 1), step))) {
+            fs.Remove(backup);
+            return Failure(step, error);
+        }
+        if ((error = fs.SyncDirectory(FolderOf(path)))) return Failure("folder fsync", error);
+        return {};
+    }
+    return "no free backup name";
+}
+
+}  // namespace engine

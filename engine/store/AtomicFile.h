@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/store/IFileSystem.h"
+
+namespace engine {
+
+// Whole-file replacement that a crash or a kill at any moment leaves with either the old or the
+// new content, and backups that never replace an earlier backup. Each call answers an empty text
+// on success, else what failed ("rename: No space left on device").
+class AtomicFile {
+public:
+    // Writes a temporary file beside path, syncs it, renames it over path and syncs the folder.
+    // A failure before the rename leaves path as it was and removes the temporary file.
+    // The content is the pieces one after another.
+    static std::string Write(IFileSystem& fs, const std::filesystem::path& path,
+                             std::span<const std::string_view> pieces);
+    static std::string Write(IFileSystem& fs, const std::filesystem::path& path, std::string_view bytes) {
+        return Write(fs, path, std::span<const std::string_view>(&bytes, 1));
+    }
+
+    // Moves path to the first free name path.bak-N; backup receives that name.
+    static std::string MoveAside(IFileSystem& fs, const std::filesystem::path& path,
+                                 std::filesystem::path& backup);
+
+    // Writes bytes to the first free name path.bak-N, leaving path itself alone.
+    static std::string CopyAside(IFileSystem& fs, const std::filesystem::path& path, std::string_view bytes,
+                                 std::filesystem::path& backup);
+
+    static std::filesystem::path BackupName(const std::filesystem::path& path, int n);
+    static std::filesystem::path TempName(const std::filesystem::path& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The few file operations the stores make. Every call answers 0 or an errno value, so that tests
+// can put in their own implementation and fail any one call to see that nothing is lost.
+class IFileSystem {
+public:
+    virtual ~IFileSystem() = default;
+
+    // ENOENT when the file does not exist.
+    virtual int ReadAll(const std::filesystem::path& path, std::string& out) = 0;
+    virtual int CreateDirectories(const std::filesystem::path& folder) = 0;
+    // Opens for writing, truncating; with exclusive, fails with EEXIST when the file exists.
+    virtual int Open(const std::filesystem::path& path, bool exclusive, int& fd) = 0;
+    // Writes all of data or fails.
+    virtual int Write(int fd, std::string_view data) = 0;
+    virtual int Sync(int fd) = 0;
+    virtual int Close(int fd) = 0;
+    // Replaces to atomically.
+    virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // A second name for from; EEXIST when to exists, which is never replaced.
+    virtual int Link(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    virtual int Remove(const std::filesystem::path& path) = 0;
+    // Makes the folder's entries (a rename, a new name) durable.
+    virtual int SyncDirectory(const std::filesystem::path& folder) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/store/JsonFileStore.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/store/PosixFileSystem.h"
+#include "engine/store/StoreJson.h"
+
+namespace engine {
+namespace {
+
+// Values at least this large are written from where they are, and their buffers reused.
+constexpr std::size_t kLarge = 64 * 1024;
+
+}  // namespace
+
+JsonFileStore::JsonFileStore(std::string label, std::filesystem::path folder, const std::string& fileName,
+                             std::shared_ptr<IFileSystem> fs)
+    : _label(std::move(label)), _path(folder / fileName), _fs(fs ? std::move(fs) : PosixFileSystem::Shared()) {
+    if (int error = _fs->CreateDirectories(folder))
+        Log::Error(_label + ": cannot create the data folder " + folder.string() + ": " + std::strerror(error));
+    Load();
+}
+
+void JsonFileStore::Load() {
+    std::string text;
+    int error = _fs->ReadAll(_path, text);
+    if (error == ENOENT) return;
+    std::string why;
+    if (error) {
+        why = std::strerror(error);
+    } else {
+        auto parsed = nlohmann::json::parse(text, nullptr, false);
+        if (parsed.is_discarded()) why = "not valid JSON";
+        else if (!parsed.is_object()) why = "holds " + StoreJson::KindName(parsed) + ", not an object";
+        else {
+            for (auto& [key, value] : parsed.items()) _entries[key].value = std::move(value);
+            return;
+        }
+    }
+    std::filesystem::path backup;
+    std::string failure = AtomicFile::MoveAside(*_fs, _path, backup);
+    if (failure.empty()) {
+        Log::Warning(_label + ": " + _path.string() + " cannot be read (" + why + "); kept it as " + backup.string() +
+                     " and starting with defaults");
+    } else {
+        _blocked = true;
+        Log::Error(_label + ": " + _path.string() + " cannot be read (" + why + ") nor kept aside (" + failure +
+                   "); starting with defaults and leaving the file untouched");
+    }
+}
+
+bool JsonFileStore::Has(const std::string& key) const {
+    std::lock_guard lock(_mutex);
+    return _entries.count(key) > 0;
+}
+
+std::string JsonFileStore::Buffer(const std::string& key) {
+    std::lock_guard lock(_mutex);
+    auto it = _entries.find(key);
+    const std::size_t size = it == _entries.end() ? 0 : it->second.text.size();
+    std::string buffer;
+    if (size >= kLarge && _spare.capacity() >= size) buffer.swap(_spare);
+    buffer.clear();
+    buffer.reserve(size + size / 8);
+    return buffer;
+}
+
+void JsonFileStore::Unreadable(const std::string& key, const char* typeName, const char* why) {
+    _unreadable.insert(key);
+    Log::Warning(_label + ": key \"" + key + "\" in " + _path.string() + " cannot be read as " + typeName + " (" +
+                 why + "); using the default");
+}
+
+bool JsonFileStore::KeepAsideBeforeReplacing(const std::string& key) {
+    if (_unreadable.erase(key) == 0) return true;
+    std::string bytes;
+    if (_fs->ReadAll(_path, bytes) != 0) bytes = Render().Joined();
+    std::filesystem::path backup;
+    std::string failure = AtomicFile::CopyAside(*_fs, _path, bytes, backup);
+    if (failure.empty()) {
+        Log::Warning(_label + ": kept " + _path.string() + " as " + backup.string() + " before replacing key \"" +
+                     key + "\", which could not be read");
+        return true;
+    }
+    _unreadable.insert(key);
+    Log::Error(_label + ": key \"" + key + "\" in " + _path.string() + " is not replaced: the file could not be kept aside (" +
+               failure + ")");
+    return false;
+}
+
+bool JsonFileStore::Put(const std::string& key, const nlohmann::json& value) {
+    return PutText(key, StoreJson::Dump(value));
+}
+
+bool JsonFileStore::PutText(const std::string& key, std::string text) {
+    std::lock_guard lock(_mutex);
+    auto it = _entries.find(key);
+    if (it != _entries.end()) {
+        if (it->second.text.empty()) it->second.text = StoreJson::Dump(it->second.value);
+        // The file already holds exactly this: a rewrite would change nothing.
+        if (!_dirty && it->second.text == text) return true;
+    }
+    if (!KeepAsideBeforeReplacing(key)) return false;
+    auto& entry = _entries[key];
+    entry.value = nlohmann::json(nlohmann::json::value_t::discarded);
+    if (entry.text.size() >= kLarge && entry.text.capacity() > _spare.capacity()) _spare.swap(entry.text);
+    entry.text = std::move(text);
+    _dirty = true;
+    return WriteFile();
+}
+
+bool JsonFileStore::Erase(const std::string& key) {
+    std::lock_guard lock(_mutex);
+    if (_entries.count(key) == 0) return !_dirty || WriteFile();
+    if (!KeepAsideBeforeReplacing(key)) return false;
+    _entries.erase(key);
+    _dirty = true;
+    return WriteFile();
+}
+
+bool JsonFileStore::Clear() {
+    std::lock_guard lock(_mutex);
+    while (!_unreadable.empty())
+        if (!KeepAsideBeforeReplacing(*_unreadable.begin())) return false;
+    _entries.clear();
+    _dirty = true;
+    return WriteFile();
+}
+
+bool JsonFileStore::Flush() {
+    std::lock_guard lock(_mutex);
+    return !_dirty || WriteFile();
+}
+
+JsonFileStore::Rendering JsonFileStore::Render() {
+    // Large values go to the file as they are; smaller text is gathered into one piece.
+    Rendering r;
+    std::string current = "{";
+    for (auto& [key, entry] : _entries) {
+        if (entry.text.empty()) entry.text = StoreJson::Dump(entry.value);
+        current += current.size() == 1 && r.pieces.empty() ? "\n" : ",\n";
+        current += StoreJson::Dump(key);
+        current += ": ";
+        if (entry.text.size() < kLarge) {
+            current += entry.text;
+            continue;
+        }
+        r.pieces.push_back(r.owned.emplace_back(std::move(current)));
+        r.pieces.push_back(entry.text);
+        current.clear();
+    }
+    current += "\n}\n";
+    r.pieces.push_back(r.owned.emplace_back(std::move(current)));
+    return r;
+}
+
+std::string JsonFileStore::Rendering::Joined() const {
+    std::string out;
+    for (auto piece : pieces) out += piece;
+    return out;
+}
+
+bool JsonFileStore::WriteFile() {
+    if (_blocked) {
+        Log::Error(_label + ": not writing " + _path.string() + ": it could not be read nor kept aside");
+        return false;
+    }
+    auto rendering = Render();
+    std::string failure = AtomicFile::Write(*_fs, _path, rendering.pieces);
+    if (!failure.empty()) {
+        Log::Error(_label + ": could not write " + _path.string() + " (" + failure + "); the change is kept in memory");
+        return false;
+    }
+    _dirty = false;
+    return true;
+}
+
+}  // namespace engine

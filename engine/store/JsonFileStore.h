@@ -1,0 +1,100 @@
+#pragma once
+#include <exception>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/store/IFileSystem.h"
+
+namespace engine {
+
+// One JSON object in one file, kept in memory and rewritten whole and atomically at each change.
+// The engine of both stores:
+// - a file that cannot be read or parsed is moved aside (file.bak-N, never replacing an earlier
+//   backup) with a warning that names it, and the store starts empty; when even that fails the
+//   file is left alone and nothing is written to it for the life of the store;
+// - a value that cannot be read as the type asked gives a warning; before that value is first
+//   replaced or deleted, the file as it stands is copied aside, so nothing stored is ever lost;
+// - a failed write is logged, leaves the old file as it was, and keeps the change in memory; the
+//   next write (or Flush) stores it.
+// Thread-safe.
+class JsonFileStore {
+public:
+    // label names the store in log lines ("PrefStore"). The folder is created when missing.
+    JsonFileStore(std::string label, std::filesystem::path folder, const std::string& fileName,
+                  std::shared_ptr<IFileSystem> fs);
+
+    const std::filesystem::path& FilePath() const { return _path; }
+
+    bool Has(const std::string& key) const;
+    // An empty string with room for the key's next text: the buffer of a replaced value, reused
+    // so that saving a large value again neither faults in fresh pages nor copies as it grows.
+    std::string Buffer(const std::string& key);
+
+    // Calls read(value) for a stored key. Answers false when the key is missing, or, after a
+    // warning, when read throws (a value of another type than typeName).
+    template <class F>
+    bool Read(const std::string& key, const char* typeName, F&& read) {
+        std::lock_guard lock(_mutex);
+        auto it = _entries.find(key);
+        if (it == _entries.end()) return false;
+        try {
+            auto& entry = it->second;
+            if (entry.value.is_discarded()) entry.value = nlohmann::json::parse(entry.text);
+            read(static_cast<const nlohmann::json&>(entry.value));
+            return true;
+        } catch (const std::exception& e) {
+            Unreadable(key, typeName, e.what());
+            return false;
+        }
+    }
+
+    // Each answers whether the file now holds the change.
+    bool Put(const std::string& key, const nlohmann::json& value);
+    // The same with the value's JSON text, for values written without building a tree.
+    bool PutText(const std::string& key, std::string text);
+    bool Erase(const std::string& key);
+    bool Clear();
+    // Writes the file if an earlier write failed; answers whether the file holds every change.
+    bool Flush();
+
+private:
+    // A value as read from the file, or only its text (made when first written, so a save
+    // serialises one key) until a read parses it; "discarded" marks a value not parsed yet.
+    struct Entry {
+        nlohmann::json value{nlohmann::json::value_t::discarded};
+        std::string text;
+    };
+
+    void Load();
+    void Unreadable(const std::string& key, const char* typeName, const char* why);
+    bool KeepAsideBeforeReplacing(const std::string& key);
+    bool WriteFile();
+    // The file's content as pieces: large values are written from where they are, not copied.
+    struct Rendering {
+        std::list<std::string> owned;
+        std::vector<std::string_view> pieces;
+        std::string Joined() const;
+    };
+    Rendering Render();
+
+    std::string _label;
+    std::filesystem::path _path;
+    std::shared_ptr<IFileSystem> _fs;
+    mutable std::mutex _mutex;
+    std::map<std::string, Entry> _entries;
+    std::set<std::string> _unreadable;
+    std::string _spare;
+    bool _dirty = false;
+    bool _blocked = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "engine/store/IFileSystem.h"
+
+namespace engine {
+
+// The real file system, through plain POSIX calls.
+class PosixFileSystem : public IFileSystem {
+public:
+    // The instance stores use when none is given.
+    static std::shared_ptr<IFileSystem> Shared();
+
+    int ReadAll(const std::filesystem::path& path, std::string& out) override;
+    int CreateDirectories(const std::filesystem::path& folder) override;
+    int Open(const std::filesystem::path& path, bool exclusive, int& fd) override;
+    int Write(int fd, std::string_view data) override;
+    int Sync(int fd) override;
+    int Close(int fd) override;
+    int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    int Link(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    int Remove(const std::filesystem::path& path) override;
+    int SyncDirectory(const std::filesystem::path& folder) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/store/JsonFileStore.h"
+#include "engine/store/StoreJson.h"
+
+namespace engine {
+
+// The save-file store: typed values and records under string keys, in saves.json of the data
+// folder. Save is durable when it answers true, and nothing is written between saves. Values go
+// through nlohmann's to_json / from_json, so a record type declares those (ENGINE_STORE_RECORD
+// gives members missing from older files their defaults). Int, long, bool, double, string and
+// DateTime are checked strictly: a value stored as another type gives the default and a warning.
+// Thread-safe.
+class SaveStore {
+public:
+    static constexpr const char* kFileName = "saves.json";
+
+    explicit SaveStore(std::filesystem::path folder, std::shared_ptr<IFileSystem> fs = nullptr);
+
+    bool HasKey(const std::string& key) const { return _file.Has(key); }
+
+    template <class T>
+    T Load(const std::string& key, T defaultValue = T{}) {
+        T out = std::move(defaultValue);
+        _file.Read(key, StoreJson::TypeName<T>(), [&](const nlohmann::json& j) { out = StoreJson::Read<T>(j); });
+        return out;
+    }
+
+    // Answers whether the file holds the value; on false (logged) the old file is intact and the
+    // value waits in memory for the next save.
+    template <class T>
+    bool Save(const std::string& key, const T& value) {
+        return _file.PutText(key, StoreJson::ToText(value, _file.Buffer(key)));
+    }
+
+    bool DeleteKey(const std::string& key) { return _file.Erase(key); }
+
+    const std::filesystem::path& FilePath() const { return _file.FilePath(); }
+
+    // The instance the app uses; the host sets it on its data folder. Throws EngineFailure when
+    // none is set.
+    static SaveStore& Current();
+    static void SetCurrent(std::shared_ptr<SaveStore> store);
+    static void Reset();
+
+private:
+    JsonFileStore _file;
+};
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/store/StoreWriter.h"
+
+#include <charconv>
+#include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+// Length of the valid UTF-8 sequence at s[i], or 0 when it is not one.
+std::size_t Utf8Sequence(std::string_view s, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = b(i);
+    std::size_t n;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;  // overlong
+        if (c == 0xED) hi = 0x9F;  // surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size()) return 0;
+    if (b(i + 1) < lo || b(i + 1) > hi) return 0;
+    for (std::size_t k = 2; k < n; ++k)
+        if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
+    return n;
+}
+
+}  // namespace
+
+void StoreWriter::Close(char bracket) {
+    if (_out.back() == ',') _out.back() = bracket;
+    else _out += bracket;
+    _out += ',';
+}
+
+std::string& StoreWriter::Text() {
+    if (!_out.empty() && _out.back() == ',') _out.pop_back();
+    return _out;
+}
+
+void StoreWriter::Null() { _out += "null,"; }
+
+void StoreWriter::Bool(bool v) { _out += v ? "true," : "false,"; }
+
+template <class F>
+void StoreWriter::Number(F v) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    _out.append(buffer, end);
+    if constexpr (std::is_floating_point_v<F>) {
+        if (std::string_view(buffer, end).find_first_of(".e") == std::string_view::npos) _out += ".0";
+    }
+    _out += ',';
+}
+
+void StoreWriter::Int(std::int64_t v) { Number(v); }
+void StoreWriter::UInt(std::uint64_t v) { Number(v); }
+
+void StoreWriter::Float(float v) {
+    if (std::isfinite(v)) Number(v);
+    else Null();
+}
+
+void StoreWriter::Double(double v) {
+    if (std::isfinite(v)) Number(v);
+    else Null();
+}
+
+void StoreWriter::String(std::string_view v) {
+    Quoted(v);
+    _out += ',';
+}
+
+void StoreWriter::Quoted(std::string_view v) {
+    _out += '"';
+    std::size_t run = 0;  // start of the stretch that needs no escaping
+    for (std::size_t i = 0; i < v.size();) {
+#if defined(__SSE2__)
+        // Plain text is most of what the stores hold: skip it sixteen bytes at a time. A signed
+        // compare below 0x20 also catches every byte from 0x80 up.
+        if (i + 16 <= v.size()) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data() + i));
+            const __m128i special = _mm_or_si128(_mm_cmplt_epi8(x, _mm_set1_epi8(0x20)),
+                                                 _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')),
+                                                              _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))));
+            if (_mm_movemask_epi8(special) == 0) {
+                i += 16;
+                continue;
+            }
+        }
+#endif
+        const unsigned char c = static_cast<unsigned char>(v[i]);
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            if (std::size_t n = Utf8Sequence(v, i)) {
+                i += n;
+                continue;
+            }
+        }
+        _out.append(v.data() + run, i - run);
+        switch (c) {
+            case '"': _out += "\\\""; break;
+            case '\\': _out += "\\\\"; break;
+            case '\n': _out += "\\n"; break;
+            case '\r': _out += "\\r"; break;
+            case '\t': _out += "\\t"; break;
+            case '\b': _out += "\\b"; break;
+            case '\f': _out += "\\f"; break;
+            default:
+                if (c < 0x20) {
+                    static const char hex[] = "0123456789abcdef";
+                    _out += "\\u00";
+                    _out += hex[c >> 4];
+                    _out += hex[c & 15];
+                } else {
+                    _out += "\xEF\xBF\xBD";
+                }
+        }
+        run = ++i;
+    }
+    _out.append(v.data() + run, v.size() - run);
+    _out += '"';
+}
+
+void StoreWriter::Key(std::string_view key) {
+    Quoted(key);
+    _out += ':';
+}
+
+void StoreWriter::IntKey(std::int64_t key) {
+    char buffer[32] = {'"'};
+    auto [end, ec] = std::to_chars(buffer + 1, buffer + sizeof buffer - 2, key);
+    *end++ = '"';
+    *end++ = ':';
+    _out.append(buffer, end);
+}
+
+void StoreWriter::Json(const nlohmann::json& j) {
+    using T = nlohmann::json::value_t;
+    switch (j.type()) {
+        case T::object:
+            BeginObject();
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                Key(it.key());
+                Json(it.value());
+            }
+            EndObject();
+            break;
+        case T::array:
+            BeginArray();
+            for (const auto& v : j) Json(v);
+            EndArray();
+            break;
+        case T::string: String(j.get_ref<const std::string&>()); break;
+        case T::boolean: Bool(j.get<bool>()); break;
+        case T::number_integer: Int(j.get<std::int64_t>()); break;
+        case T::number_unsigned: UInt(j.get<std::uint64_t>()); break;
+        case T::number_float: Double(j.get<double>()); break;
+        case T::binary: {  // as nlohmann writes it
+            const auto& b = j.get_binary();
+            BeginObject();
+            Key("bytes");
+            BeginArray();
+            for (auto x : b) UInt(x);
+            EndArray();
+            Key("subtype");
+            if (b.has_subtype()) UInt(b.subtype());
+            else Null();
+            EndObject();
+            break;
+        }
+        case T::null:
+        case T::discarded: Null(); break;
+    }
+}
+
+}  // namespace engine
