@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/object/ScriptableObject.h"
+
+namespace engine::ui {
+
+// What an image can show: a picture of some size in pixels. The headless engine keeps no pixels
+// here; textures with pixels, render targets and camera pictures derive from it.
+class Texture : public ScriptableObject {
+    RINGLET_TYPE(Texture, ScriptableObject)
+public:
+    int width() const { return _width; }
+    int height() const { return _height; }
+    // Pictures whose size is only known once they arrive (a video frame, a camera) set it then.
+    void SetSize(int width, int height);
+
+protected:
+    int _width = 0;
+    int _height = 0;
+};
+
+}  // namespace engine::ui
