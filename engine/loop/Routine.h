@@ -34,6 +34,9 @@ RoutineWait WaitWhile(std::function<bool()> predicate);
 RoutineWait WaitForEndOfFrame();
 RoutineWait WaitCustom(std::shared_ptr<CustomYieldInstruction> wait);
 
+// g++ 12 destroys a lambda temporary that stands inside a co_await expression twice: a wait's
+// lambda may capture references, pointers and `this` only, or be built into a named local first
+//   auto ready = Tasks::WaitUntil([op] { return op->isDone(); });  co_await ready;
 // A timed routine: a coroutine owned by the component it is started on. It runs synchronously
 // up to its first wait, then resumes in the routines phase of later frames (end-of-frame waits
 // at the end of the frame). It ends with its component's destruction or its object's

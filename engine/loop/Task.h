@@ -85,6 +85,9 @@ struct TaskPromiseBase {
 
 }  // namespace detail
 
+// g++ 12 destroys a lambda temporary that stands inside a co_await expression twice: a wait's
+// lambda may capture references, pointers and `this` only, or be built into a named local first
+//   auto ready = Tasks::WaitUntil([op] { return op->isDone(); });  co_await ready;
 // An async task: starts at once and runs synchronously up to its first wait; its waits resume
 // in the routines phase of later frames. Unlike a routine it belongs to no component and never
 // stops on deactivation. Await it with co_await, or let it run on its own (fire and forget): an

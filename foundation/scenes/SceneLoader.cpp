@@ -69,11 +69,13 @@ engine::Task<> SceneLoader::LoadSequence() {
     if (!_sceneToLoad) co_return;
     auto op = _loadingOperationHandle = _sceneToLoad->sceneReference.LoadSceneAsync(LoadSceneMode::Additive);
     op->allowSceneActivation(false);
-    co_await WaitUntil([op] { return op->progress() == 0.9f; });
+    engine::AsyncOperation* loading = op.get();  // kept alive by `op`
+    co_await WaitUntil([loading] { return loading->progress() == 0.9f; });
     CompletionSequence(op).Forget();
 }
 
 engine::Task<> SceneLoader::CompletionSequence(std::shared_ptr<engine::AsyncOperation> op) {
+    engine::AsyncOperation* loading = op.get();  // kept alive by `op`
     _currentlyLoadedScene = _sceneToLoad;
     if (_sceneToLoad) _currentLoadingScene = SceneManager::GetSceneByName(_sceneToLoad->sceneReference.sceneName);
     if (!_isFirstLoad && !Static::IsColdStartup && !Static::IsUseNewLoading) {
@@ -87,11 +89,11 @@ engine::Task<> SceneLoader::CompletionSequence(std::shared_ptr<engine::AsyncOper
         FadeIn(0.5f);
         co_await Delay(500);
         op->allowSceneActivation(true);
-        co_await WaitUntil([op] { return op->isDone(); });
+        co_await WaitUntil([loading] { return loading->isDone(); });
         FadeOut(0.5f);
     } else {
         op->allowSceneActivation(true);
-        co_await WaitUntil([op] { return op->isDone(); });
+        co_await WaitUntil([loading] { return loading->isDone(); });
     }
     if (_showLoadingScreen) {
         FadeIn(0.25f);

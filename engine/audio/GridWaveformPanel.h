@@ -1,0 +1,80 @@
+#pragma once
+#include <vector>
+
+#include "engine/audio/AudioSampler.h"
+#include "engine/audio/Gradient.h"
+#include "engine/loop/MonoBehaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+
+class RectTransform;
+
+// A grid of cells over the panel's rectangle that shows the sampled level column by column:
+// at level l the first round(l × columns) columns are shown and the others hidden.
+//
+// Set-up runs in two overridable steps. Initialize(), called by the creation hook, works out
+// the cell size from the rectangle; CreateCells(), called once by the start hook, fills the
+// cell list. A subclass that overrides the creation hook calls the base's first, then adjusts
+// (its gradient, say); the cells are built afterwards, so they see what the creation hook left
+// even when it failed part-way. Cells are listed row by row: cell r × columns + c is row r,
+// column c.
+class GridWaveformPanel : public MonoBehaviour {
+    RINGLET_TYPE(GridWaveformPanel, MonoBehaviour)
+public:
+    AudioSampler* sampler() const { return _sampler.Get(); }
+    void sampler(AudioSampler* s) { _sampler = s; }
+    int rows() const { return _rows; }
+    void rows(int v) { _rows = v; }
+    int columns() const { return _columns; }
+    void columns(int v) { _columns = v; }
+    int horizontalSpacing() const { return _horizontalSpacing; }
+    void horizontalSpacing(int v) { _horizontalSpacing = v; }
+    int verticalSpacing() const { return _verticalSpacing; }
+    void verticalSpacing(int v) { _verticalSpacing = v; }
+    float cellWidth() const { return _cellWidth; }
+    float cellHeight() const { return _cellHeight; }
+    // The sprite the cells show; its type belongs to the UI layer, so code asks for it by type.
+    Object* cellSprite() const { return _cellSprite.Get(); }
+    template <class T>
+    T* cellSpriteAs() const {
+        return dynamic_cast<T*>(_cellSprite.Get());
+    }
+    void cellSprite(Object* sprite) { _cellSprite = sprite; }
+    const Gradient& gradient() const { return _gradient; }
+    void gradient(const Gradient& g) { _gradient = g; }
+    const std::vector<Ref<GameObject>>& cells() const { return _cells; }
+    // Columns shown at the last update.
+    int VisibleColumns() const { return _visibleColumns < 0 ? 0 : _visibleColumns; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    virtual void Initialize();
+    // The default cells are bare rectangles; displays that draw them make images instead.
+    virtual void CreateCells();
+
+    std::vector<Ref<GameObject>>& cellList() { return _cells; }
+    RectTransform* rectTransform() const;
+
+private:
+    void ShowColumns(int visible);
+
+    Ref<AudioSampler> _sampler;
+    int _rows = 8;
+    int _columns = 16;
+    int _horizontalSpacing = 1;
+    int _verticalSpacing = 1;
+    Ref<Object> _cellSprite;
+    Gradient _gradient;
+    float _cellWidth = 0;
+    float _cellHeight = 0;
+    std::vector<Ref<GameObject>> _cells;
+    bool _built = false;
+    int _visibleColumns = -1;
+};
+
+}  // namespace engine

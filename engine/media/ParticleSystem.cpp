@@ -1,0 +1,131 @@
+#include "engine/media/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+#include "engine/media/MediaFrameHook.h"
+#include "engine/object/GameObject.h"
+
+namespace engine {
+
+RINGLET_DEFINE_TYPE(ParticleSystem, "engine.ParticleSystem") { type.Field("m_Main", &ParticleSystem::_main); }
+
+namespace {
+
+struct ParticleState {
+    std::vector<Ref<ParticleSystem>> active;
+    ParticleState() {
+        StaticReset::Register([this] { active.clear(); });
+    }
+};
+
+ParticleState& S() {
+    static ParticleState s;
+    return s;
+}
+
+}  // namespace
+
+MediaFrameHook& ParticleSystem::FrameHook() {
+    static MediaFrameHook hook(FramePhase::Media, &ParticleSystem::AdvanceAll);
+    return hook;
+}
+
+// Made while the program starts, so that its boot hook is in place before any engine boot
+// (and is never added while a boot runs the hooks).
+const bool ParticleSystem::kFrameHookReady = (FrameHook(), true);
+
+template <class F>
+void ParticleSystem::ForEach(bool withChildren, F f) {
+    if (!withChildren || !gameObject()) {
+        f(*this);
+        return;
+    }
+    for (auto* ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) f(*ps);
+}
+
+void ParticleSystem::AdvanceAll() {
+    auto list = S().active;
+    for (auto& ref : list)
+        if (ParticleSystem* ps = ref.Get()) ps->Advance();
+    std::erase_if(S().active, [](const Ref<ParticleSystem>& r) {
+        return !r || (!r->_playing && !r->_paused && !r->HasParticles());
+    });
+}
+
+void ParticleSystem::Advance() {
+    if (_paused || !gameObject() || !gameObject()->activeInHierarchy()) return;
+    float dt = _main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    if (_emitting) {
+        _time += dt;
+        if (!_main.loop && _time >= _main.duration) {
+            // The cycle's last particles were born at its end.
+            float over = _time - std::max(0.0f, _main.duration);
+            _time = std::max(0.0f, _main.duration);
+            _emitting = false;
+            _particlesLeft = std::max(0.0f, _main.startLifetime - over);
+        } else {
+            if (_main.loop && _main.duration > 0) _time = std::fmod(_time, _main.duration);
+            _particlesLeft = std::max(0.0f, _main.startLifetime);
+        }
+    } else if (_particlesLeft > 0) {
+        _particlesLeft = std::max(0.0f, _particlesLeft - dt);
+    }
+    // A system that ran out of particles after its last cycle is done by itself.
+    if (_playing && !_emitting && !HasParticles()) _playing = false;
+}
+
+void ParticleSystem::PlaySelf() {
+    FrameHook().Ensure();
+    if (std::find(S().active.begin(), S().active.end(), Ref<ParticleSystem>(this)) == S().active.end())
+        S().active.push_back(this);
+    if (_paused) {
+        _paused = false;
+        return;
+    }
+    if (_playing) return;
+    _playing = true;
+    _emitting = true;
+    _time = 0;
+    // The first particles are born as it starts.
+    _particlesLeft = std::max(_particlesLeft, std::max(0.0f, _main.startLifetime));
+}
+
+void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
+    _playing = false;
+    _paused = false;
+    _emitting = false;
+    _time = 0;
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) _particlesLeft = 0;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& ps) { ps.PlaySelf(); });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& ps) {
+        if (ps._playing || ps.HasParticles()) ps._paused = true;
+    });
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBehavior) {
+    ForEach(withChildren, [stopBehavior](ParticleSystem& ps) { ps.StopSelf(stopBehavior); });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& ps) { ps._particlesLeft = 0; });
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    auto alive = [](const ParticleSystem& ps) { return ps._emitting || ps.HasParticles(); };
+    if (!withChildren || !gameObject()) return alive(*this);
+    for (auto* ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
+        if (alive(*ps)) return true;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+#include "engine/object/Component.h"
+#include "engine/object/Serial.h"
+
+namespace engine {
+
+class MediaFrameHook;
+
+enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
+
+struct ParticleSystemMainModule {
+    float duration = 5;       // seconds of one emission cycle
+    bool loop = true;         // emit cycle after cycle until stopped
+    float startLifetime = 5;  // seconds each particle lives
+    bool useUnscaledTime = false;
+    static void DeclareFields(RecordBuilder<ParticleSystemMainModule>& r) {
+        r.Field("m_Duration", &ParticleSystemMainModule::duration)
+            .Field("m_Loop", &ParticleSystemMainModule::loop)
+            .Field("m_StartLifetime", &ParticleSystemMainModule::startLifetime)
+            .Field("m_UseUnscaledTime", &ParticleSystemMainModule::useUnscaledTime);
+    }
+};
+
+// A particle effect without particles to draw: it emits while playing (a cycle of `duration`,
+// again and again when looping) and stays alive until the last particle's lifetime has run
+// after emission ended. It runs on game time unless its main module says otherwise. The
+// `withChildren` forms reach the systems on child objects too.
+class ParticleSystem : public Component {
+    RINGLET_TYPE(ParticleSystem, Component)
+public:
+    ParticleSystemMainModule& main() { return _main; }
+    const ParticleSystemMainModule& main() const { return _main; }
+
+    void Play(bool withChildren = true);
+    void Pause(bool withChildren = true);
+    void Stop(bool withChildren = true,
+              ParticleSystemStopBehavior stopBehavior = ParticleSystemStopBehavior::StopEmitting);
+    // Takes away the live particles; a system that still emits makes new ones.
+    void Clear(bool withChildren = true);
+    // Whether it emits or has live particles. The argument is required: IsAlive() without one
+    // is every engine object's own question (not destroyed yet) and answers that.
+    bool IsAlive(bool withChildren) const;
+    using Component::IsAlive;
+
+    bool isPlaying() const { return _playing; }
+    bool isPaused() const { return _paused; }
+    bool isEmitting() const { return _emitting; }
+    bool isStopped() const { return !_playing && !_paused && !HasParticles(); }
+    // Seconds into the current emission cycle.
+    float time() const { return _time; }
+    bool HasParticles() const { return _particlesLeft > 0; }
+
+private:
+    static void AdvanceAll();
+    static MediaFrameHook& FrameHook();
+    static const bool kFrameHookReady;
+    void Advance();
+    template <class F>
+    void ForEach(bool withChildren, F f);
+    void PlaySelf();
+    void StopSelf(ParticleSystemStopBehavior behavior);
+
+    ParticleSystemMainModule _main;
+    bool _playing = false;
+    bool _paused = false;
+    bool _emitting = false;
+    float _time = 0;
+    float _particlesLeft = 0;  // seconds until the last live particle dies
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/sdk/AnalyticsSdk.h"
+
+#include "engine/sdk/AnalyticsStandIn.h"
+#include "engine/sdk/SdkSlot.h"
+
+namespace engine {
+namespace {
+SdkSlot<IAnalyticsSdk>& Slot() {
+    static SdkSlot<IAnalyticsSdk> slot([]() -> std::shared_ptr<IAnalyticsSdk> {
+        return std::make_shared<AnalyticsStandIn>();
+    });
+    return slot;
+}
+}  // namespace
+
+IAnalyticsSdk& AnalyticsSdk::Current() { return Slot().Current(); }
+std::shared_ptr<IAnalyticsSdk> AnalyticsSdk::Shared() { return Slot().Shared(); }
+void AnalyticsSdk::Set(std::shared_ptr<IAnalyticsSdk> sdk) { Slot().Set(std::move(sdk)); }
+void AnalyticsSdk::Reset() { Slot().Reset(); }
+
+}  // namespace engine

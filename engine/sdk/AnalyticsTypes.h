@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/sdk/SdkScheduler.h"
+
+namespace engine {
+
+enum class AnalyticsDependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailablePermission,
+    UnavailableUpdateRequired,
+    UnavailableUpdating,
+    UnavailableOther
+};
+const char* NameOf(AnalyticsDependencyStatus status);
+
+// One event parameter: text, a double or a 64-bit integer.
+struct AnalyticsParameter {
+    std::string name;
+    std::variant<std::string, double, std::int64_t> value;
+
+    AnalyticsParameter(std::string n, std::string v) : name(std::move(n)), value(std::move(v)) {}
+    AnalyticsParameter(std::string n, const char* v) : name(std::move(n)), value(std::string(v ? v : "")) {}
+    AnalyticsParameter(std::string n, double v) : name(std::move(n)), value(v) {}
+    AnalyticsParameter(std::string n, std::int64_t v) : name(std::move(n)), value(v) {}
+    AnalyticsParameter(std::string n, int v) : name(std::move(n)), value(static_cast<std::int64_t>(v)) {}
+
+    // Numbers in the app's default number text ("0.012345", "7").
+    std::string ValueText() const;
+    bool operator==(const AnalyticsParameter&) const = default;
+};
+
+struct AnalyticsEventRecord {
+    std::string name;
+    std::vector<AnalyticsParameter> parameters;
+    // "ad_impression(ad_platform=x, value=0.5)"
+    std::string ToString() const;
+};
+
+// The service's default app instance.
+struct AnalyticsApp {
+    std::string name = "[DEFAULT]";
+};
+
+// What the analytics service throws when a call fails.
+class AnalyticsError : public std::runtime_error {
+public:
+    explicit AnalyticsError(const std::string& what) : std::runtime_error(what) {}
+};
+
+struct AnalyticsSettings {
+    AnalyticsDependencyStatus dependencyStatus = AnalyticsDependencyStatus::Available;
+    SdkDelay dependencyDelay = SdkDelay::Seconds(0.2);
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/sdk/SdkScheduler.h"
+
+namespace engine {
+
+enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
+const char* NameOf(ConsentStatus status);
+
+enum class PrivacyOptionsRequirementStatus { Unknown, NotRequired, Required };
+const char* NameOf(PrivacyOptionsRequirementStatus status);
+
+enum class ConsentDebugGeography { Disabled, EEA, NotEEA };
+const char* NameOf(ConsentDebugGeography geography);
+
+struct ConsentDebugSettings {
+    ConsentDebugGeography debugGeography = ConsentDebugGeography::Disabled;
+    std::vector<std::string> testDeviceHashedIds;
+};
+
+struct ConsentRequestParameters {
+    bool tagForUnderAgeOfConsent = false;
+    ConsentDebugSettings consentDebugSettings;
+};
+
+struct ConsentFormError {
+    int errorCode = 0;
+    std::string message;
+};
+
+// ---- Scripts of the stand-in ----
+
+// How the next consent-information update answers. With an error the stored state stays.
+struct ConsentUpdateScript {
+    bool answers = true;
+    SdkDelay delay;
+    std::optional<ConsentFormError> error;
+    ConsentStatus status = ConsentStatus::NotRequired;
+    PrivacyOptionsRequirementStatus privacyOptions = PrivacyOptionsRequirementStatus::NotRequired;
+};
+
+// How the next consent or privacy-options form closes. Without an error the status becomes
+// statusAfter (the user's choice is recorded either way, so ads may then be requested).
+struct ConsentFormScript {
+    bool answers = true;
+    SdkDelay delay;
+    std::optional<ConsentFormError> error;
+    ConsentStatus statusAfter = ConsentStatus::Obtained;
+};
+
+enum class ConsentScenario {
+    NotRequired,               // the user is where no consent is needed
+    GivenEarlier,              // consent from an earlier run is stored and still valid
+    Offline,                   // the update fails with a network error
+    FormRequiredThenObtained,  // the update asks for the form; the user answers it
+    NeverAnswers               // the update never answers
+};
+
+struct ConsentSettings {
+    ConsentScenario scenario = ConsentScenario::NotRequired;
+    SdkDelay delay = SdkDelay::Seconds(0.3);  // of every answer the scenario gives
+};
+
+}  // namespace engine

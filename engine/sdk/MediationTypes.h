@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+enum class MediationAdFormat { Interstitial, Rewarded, AppOpen, Banner, MRec };
+// The network's own label of a format, as it reports it in MediationAdInfo::adFormat.
+const char* NameOf(MediationAdFormat format);
+
+enum class MediationBannerPosition {
+    TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight
+};
+const char* NameOf(MediationBannerPosition position);
+
+// What the network tells about one ad: who filled it and what the impression earned.
+struct MediationAdInfo {
+    std::string adUnitIdentifier;
+    std::string adFormat;
+    std::string networkName;
+    std::string networkPlacement;
+    std::string placement;  // the placement given to the show call
+    double revenue = 0;     // in US dollars
+};
+
+struct MediationErrorInfo {
+    int code = 0;
+    std::string message;
+};
+
+struct MediationReward {
+    std::string label;
+    int amount = 0;
+};
+
+struct MediationSdkConfiguration {
+    bool isSuccessfullyInitialized = false;
+    std::string countryCode;
+};
+
+}  // namespace engine

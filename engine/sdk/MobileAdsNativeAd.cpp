@@ -1,0 +1,31 @@
+#include "engine/sdk/MobileAdsNativeAd.h"
+
+#include "engine/sdk/MobileAdsNativeLoader.h"
+
+namespace engine {
+
+MobileAdsNativeAd::MobileAdsNativeAd(std::string adUnitId, MobileAdsNativeAssets assets,
+                                     std::optional<MobileAdsResponseInfo> info,
+                                     std::weak_ptr<MobileAdsNativeLoader> loader, std::shared_ptr<SdkCallLog> log)
+    : _adUnitId(std::move(adUnitId)), _assets(std::move(assets)), _info(std::move(info)), _loader(std::move(loader)),
+      _log(std::move(log)) {}
+
+bool MobileAdsNativeAd::Register(MobileAdsNativeView part, GameObject* view) {
+    static const char* kNames[] = {"RegisterIconImageGameObject", "RegisterAdChoicesLogoGameObject",
+                                   "RegisterHeadlineTextGameObject", "RegisterCallToActionGameObject",
+                                   "RegisterAdvertiserTextGameObject"};
+    _log->Call(kNames[static_cast<int>(part)], {_adUnitId, view ? view->name() : "none"});
+    if (!view) return false;
+    _views[static_cast<int>(part)] = view;
+    return true;
+}
+
+bool MobileAdsNativeAd::Click(MobileAdsNativeView part) {
+    if (!RegisteredView(part)) return false;
+    auto loader = _loader.lock();
+    if (!loader) return false;
+    loader->RaiseClicked();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/sdk/NotificationsSdk.h"
+
+#include "engine/sdk/NotificationsStandIn.h"
+#include "engine/sdk/SdkSlot.h"
+
+namespace engine {
+namespace {
+SdkSlot<INotificationsSdk>& Slot() {
+    static SdkSlot<INotificationsSdk> slot([]() -> std::shared_ptr<INotificationsSdk> {
+        return std::make_shared<NotificationsStandIn>();
+    });
+    return slot;
+}
+}  // namespace
+
+INotificationsSdk& NotificationsSdk::Current() { return Slot().Current(); }
+std::shared_ptr<INotificationsSdk> NotificationsSdk::Shared() { return Slot().Shared(); }
+void NotificationsSdk::Set(std::shared_ptr<INotificationsSdk> sdk) { Slot().Set(std::move(sdk)); }
+void NotificationsSdk::Reset() { Slot().Reset(); }
+
+}  // namespace engine

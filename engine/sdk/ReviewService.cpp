@@ -1,0 +1,21 @@
+#include "engine/sdk/ReviewService.h"
+
+#include "engine/sdk/ReviewStandIn.h"
+#include "engine/sdk/SdkSlot.h"
+
+namespace engine {
+namespace {
+SdkSlot<IReviewService>& Slot() {
+    static SdkSlot<IReviewService> slot([]() -> std::shared_ptr<IReviewService> {
+        return std::make_shared<ReviewStandIn>();
+    });
+    return slot;
+}
+}  // namespace
+
+IReviewService& ReviewService::Current() { return Slot().Current(); }
+std::shared_ptr<IReviewService> ReviewService::Shared() { return Slot().Shared(); }
+void ReviewService::Set(std::shared_ptr<IReviewService> service) { Slot().Set(std::move(service)); }
+void ReviewService::Reset() { Slot().Reset(); }
+
+}  // namespace engine
