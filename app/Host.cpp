@@ -69,6 +69,7 @@ bool Host::Boot() {
         engine::Clock::Set(std::make_shared<engine::FakeClock>(engine::RealClock().UtcNow()));
     _observers = std::make_unique<HostObservers>(_transcript);
     engine::Engine::Boot();
+    _services = std::make_unique<HostServices>(_settings, _transcript);
     _booted = true;
     int problems = engine::AssetFolder::Load(_settings.value("assetsFolder", ""));
     if (problems > 0) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HostObservers.h"
+#include "app/HostServices.h"
 #include "app/Transcript.h"
 
 // Runs the app on Linux: boots the engine with the app's documents and the first scene, then
@@ -39,6 +40,7 @@ private:
     Mode _mode;
     Transcript _transcript;
     std::unique_ptr<HostObservers> _observers;
+    std::unique_ptr<HostServices> _services;
     bool _quit = false;
     bool _failed = false;
     bool _booted = false;

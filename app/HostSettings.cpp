@@ -49,7 +49,7 @@ const Known kKnown[] = {
     {"chat/connectTimeout", Kind::Number}, {"chat/totalTimeout", Kind::Number},
     {"footageBaseUrl", Kind::String},  {"storeUrl", Kind::String},          {"privacyUrl", Kind::String},
     {"shareAuthority", Kind::String},  {"decimalSeparator", Kind::String},
-    {"ads", Kind::Object},             {"attribution", Kind::Object},       {"attribution/devKeyEnv", Kind::String},
+    {"ads", Kind::Object}, {"ads/mediationSdkKey", Kind::String},             {"attribution", Kind::Object},       {"attribution/devKeyEnv", Kind::String},
     {"remoteDefaultsFile", Kind::String}, {"frameRate", Kind::Integer},
 };
 
@@ -98,7 +98,8 @@ json HostSettings::Defaults() {
         {"shareAuthority", "com.example.ringlet.fileprovider"},
         {"decimalSeparator", "."},
         {"frameRate", 60},
-        {"ads", json::object()},
+        // Keys of the development stand-ins; a real build puts its own here.
+        {"ads", {{"mediationSdkKey", "development"}}},
         {"attribution", {{"devKeyEnv", "RINGLET_ATTRIBUTION_KEY"}}},
     };
 }

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-void detail::SetNotificationStatus(NotificationPermissionRequest& request, NotificationPermissionStatus status) {
+void detail::SetNotificationStatus(NotificationPermissionState& request, PermissionRequestStatus status) {
     request._status = status;
 }
 
@@ -23,7 +23,7 @@ struct Script {
 struct Pending {
     std::string permission;
     PermissionCallbacks callbacks;
-    std::shared_ptr<NotificationPermissionRequest> notification;
+    std::shared_ptr<NotificationPermissionState> notification;
     PermissionAnswer answer;
     int framesLeft;
 };
@@ -52,10 +52,10 @@ void Answer(Pending p) {
     MainThread::Post([p = std::move(p)] {
         if (p.notification) {
             detail::SetNotificationStatus(*p.notification, p.answer == PermissionAnswer::Granted
-                                                               ? NotificationPermissionStatus::Allowed
+                                                               ? PermissionRequestStatus::Allowed
                                                            : p.answer == PermissionAnswer::Denied
-                                                               ? NotificationPermissionStatus::Denied
-                                                               : NotificationPermissionStatus::DeniedDontAskAgain);
+                                                               ? PermissionRequestStatus::Denied
+                                                               : PermissionRequestStatus::DeniedDontAskAgain);
         }
         const auto& c = p.callbacks;
         const auto& handler = p.answer == PermissionAnswer::Granted ? c.PermissionGranted
@@ -67,7 +67,7 @@ void Answer(Pending p) {
 }
 
 void Request(const std::string& permission, PermissionCallbacks callbacks,
-             std::shared_ptr<NotificationPermissionRequest> notification) {
+             std::shared_ptr<NotificationPermissionState> notification) {
     auto& s = S();
     Pending p{permission, std::move(callbacks), std::move(notification), PermissionAnswer::Granted, 0};
     {
@@ -101,10 +101,10 @@ void Permissions::RequestUserPermission(const std::string& permission, Permissio
     Request(permission, std::move(callbacks), nullptr);
 }
 
-std::shared_ptr<NotificationPermissionRequest> Permissions::RequestNotificationPermission() {
-    auto request = std::make_shared<NotificationPermissionRequest>();
+std::shared_ptr<NotificationPermissionState> Permissions::RequestNotificationPermission() {
+    auto request = std::make_shared<NotificationPermissionState>();
     if (HasUserAuthorized(kPostNotifications)) {
-        detail::SetNotificationStatus(*request, NotificationPermissionStatus::Allowed);
+        detail::SetNotificationStatus(*request, PermissionRequestStatus::Allowed);
         std::lock_guard lock(S().mutex);
         S().requests.push_back(kPostNotifications);
         return request;

@@ -16,21 +16,21 @@ struct PermissionCallbacks {
     std::function<void(const std::string&)> PermissionDeniedAndDontAskAgain;
 };
 
-enum class NotificationPermissionStatus { NotRequested, RequestPending, Allowed, Denied, DeniedDontAskAgain };
+enum class PermissionRequestStatus { NotRequested, RequestPending, Allowed, Denied, DeniedDontAskAgain };
 
-class NotificationPermissionRequest;
+class NotificationPermissionState;
 namespace detail {
-void SetNotificationStatus(NotificationPermissionRequest& request, NotificationPermissionStatus status);
+void SetNotificationStatus(NotificationPermissionState& request, PermissionRequestStatus status);
 }
 
 // The status object of a notification-permission request, polled by the app each frame.
-class NotificationPermissionRequest {
+class NotificationPermissionState {
 public:
-    NotificationPermissionStatus Status() const { return _status; }
+    PermissionRequestStatus Status() const { return _status; }
 
 private:
-    friend void detail::SetNotificationStatus(NotificationPermissionRequest&, NotificationPermissionStatus);
-    NotificationPermissionStatus _status = NotificationPermissionStatus::RequestPending;
+    friend void detail::SetNotificationStatus(NotificationPermissionState&, PermissionRequestStatus);
+    PermissionRequestStatus _status = PermissionRequestStatus::RequestPending;
 };
 
 // Android runtime permissions. Each request is answered as scripted for its permission (granted
@@ -47,7 +47,7 @@ public:
     static void RequestUserPermission(const std::string& permission, PermissionCallbacks callbacks = {});
     // Notifications, as the notification service asks: the status leaves RequestPending when the
     // answer for kPostNotifications arrives.
-    static std::shared_ptr<NotificationPermissionRequest> RequestNotificationPermission();
+    static std::shared_ptr<NotificationPermissionState> RequestNotificationPermission();
 
     // The answer to later requests of the permission, after delayFrames calls of OnFrame (0: at the
     // next drain).

@@ -87,14 +87,14 @@ TEST_F(PermissionsTest, ADecidedPermissionIsAnsweredWithoutAsking) {
 TEST_F(PermissionsTest, TheNotificationRequestIsPendingUntilItsAnswer) {
     Permissions::Script(Permissions::kPostNotifications, PermissionAnswer::Denied, 2);
     auto request = Permissions::RequestNotificationPermission();
-    EXPECT_EQ(request->Status(), NotificationPermissionStatus::RequestPending);
+    EXPECT_EQ(request->Status(), PermissionRequestStatus::RequestPending);
     Frame();
-    EXPECT_EQ(request->Status(), NotificationPermissionStatus::RequestPending);
+    EXPECT_EQ(request->Status(), PermissionRequestStatus::RequestPending);
     Frame();
-    EXPECT_EQ(request->Status(), NotificationPermissionStatus::Denied);
+    EXPECT_EQ(request->Status(), PermissionRequestStatus::Denied);
 
     Permissions::SetAuthorized(Permissions::kPostNotifications, true);
-    EXPECT_EQ(Permissions::RequestNotificationPermission()->Status(), NotificationPermissionStatus::Allowed);
+    EXPECT_EQ(Permissions::RequestNotificationPermission()->Status(), PermissionRequestStatus::Allowed);
 }
 
 }  // namespace

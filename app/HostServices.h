@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Transcript.h"
+
+// The phone's services as the host provides them: the SDK stand-ins with their host defaults
+// and the keys from the settings, footage that plays whatever its address, the camera behind its
+// permission, permission answers ticking with the frames, and every ad, analytics event,
+// notification and review shown in the transcript.
+class HostServices {
+public:
+    HostServices(const nlohmann::json& settings, Transcript& transcript);
+    ~HostServices();
+    HostServices(const HostServices&) = delete;
+    HostServices& operator=(const HostServices&) = delete;
+
+private:
+    Transcript& _transcript;
+    int _permissionHook = 0;
+};
