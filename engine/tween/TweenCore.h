@@ -1,0 +1,299 @@
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/object/Ref.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenTypes.h"
+
+namespace engine {
+
+class SequenceCore;
+
+// The state of one running tween, delayed call or sequence. App code never sees it: it holds
+// handles (Tweener, Sequence) that read as inactive once this died. The tween manager owns
+// the top-level ones; a sequence owns its parts.
+//
+// Time model: `position` runs from 0 to FullDuration() (duration times cycles, unbounded
+// for endless loops); the value shown is a pure function of the position, which lets a
+// sequence place its parts at any moment. A delay is waited out before the position moves.
+class TweenCore {
+public:
+    // Time differences this small count as reached: sums of float frame deltas must not
+    // finish a tween one frame late.
+    static constexpr double kTimeEpsilon = 1e-6;
+
+    TweenCore();
+    virtual ~TweenCore();
+    TweenCore(const TweenCore&) = delete;
+    TweenCore& operator=(const TweenCore&) = delete;
+
+    // One frame of a top-level tween: `dt` seconds (never negative) of its own time, game or
+    // real. Answers whether it still belongs to the manager (neither killed nor put into a
+    // sequence). Value tweens add a short way for plain frames (see AdvancePlainly); the
+    // others simply StepFully.
+    virtual bool Step(float dt) = 0;
+    bool StepFully(float dt) {
+        if (_parent) return false;
+        if (!_s.killed && _s.playing && !_s.complete) Guarded([this, dt] { StepActive(dt); });
+        return !_s.killed && !_parent;
+    }
+
+    // Kill with complete: the tween first jumps to its end and calls back as it would on
+    // finishing (not when its target died). Safe at any time, also inside its own callbacks.
+    void Kill(bool complete);
+    // Killed without a word: target gone, engine reset, owning sequence killed.
+    void KillSilently();
+    void Pause() { _s.playing = false; }
+    void Play() { _s.playing = true; }
+    // Back to the start (and its delay again, if asked), playing. Values taken from the
+    // target at the first start are kept.
+    void Restart(bool includeDelay);
+    // Back to the start without playing or calling back; the next step shows the start.
+    void Rewind();
+
+    bool IsKilled() const { return _s.killed; }
+    bool IsPlaying() const;
+    bool IsComplete() const { return _s.complete; }
+    bool HasBegun() const { return _s.begun; }
+    bool IsNested() const { return _parent != nullptr; }
+    SequenceCore* Parent() const { return _parent; }
+    bool IsRealTime() const { return _realTime; }
+    bool TargetGone() const { return _s.hasTarget && !_cold->target; }
+    const Object* TargetObject() const { return _s.hasTarget ? _cold->target.Get() : nullptr; }
+    // Whether this tween is bound to `target`; a sequence also answers for its parts.
+    virtual bool Targets(const Object* target) const;
+
+    // Settings.
+    void SetDuration(float seconds);
+    float Duration() const { return _duration; }
+    void SetDelay(float seconds);
+    float Delay() const { return _delay; }
+    void SetLoops(int loops, LoopType type);
+    int Loops() const { return _loops; }
+    LoopType Looping() const { return _loopType; }
+    void SetEase(Ease ease) { _ease = ease; }
+    Ease GetEase() const { return _ease; }
+    void SetRealTime(bool realTime) { _realTime = realTime; }
+    void SetAutoKill(bool autoKill) { _autoKill = autoKill; }
+    bool AutoKill() const { return _autoKill; }
+    void SetTarget(Ref<Object> target) {
+        _s.hasTarget = target.WasSet();
+        Cold().target = target;
+    }
+    void OnUpdate(std::function<void()> fn) {
+        _s.hasUpdate = static_cast<bool>(fn);
+        Cold().onUpdate = std::move(fn);
+    }
+    void OnStepComplete(std::function<void()> fn) { Cold().onStepComplete = std::move(fn); }
+    void OnComplete(std::function<void()> fn) { Cold().onComplete = std::move(fn); }
+
+    // Duration of all cycles (infinity for endless loops).
+    double FullDuration() const {
+        if (_loops == 1) return _duration;
+        return LoopedDuration();
+    }
+    double Position() const { return _position; }
+    // What a value tween holds (typeid(void) for calls, sequences, shakes and punches).
+    virtual const std::type_info& ValueType() const { return typeid(void); }
+
+    // For the owning sequence: make sure the tween has begun, then show it at `position`
+    // (callbacks run). A part whose target died is killed silently instead.
+    void PlaceInSequence(double position);
+    // A part never steps on its own: it stops playing at the top level (the sequence's playing
+    // stands for it, see IsPlaying), which also keeps it off the manager's short way.
+    void AttachTo(SequenceCore* parent) {
+        _parent = parent;
+        _s.playing = false;
+    }
+    void DetachFromParent() { _parent = nullptr; }
+
+protected:
+    // First start (after the delay): take start values from the target.
+    virtual void Begin() {}
+    // Show the tween at `position` (0..FullDuration()).
+    virtual void ApplyAt(double position) { (void)position; }
+    // Called on rewinds so a sequence can rewind its parts too.
+    virtual void OnRewind() {}
+    virtual void OnKilled() {}
+
+    // Most frames of most tweens only move time on: a running single cycle, begun, with no
+    // delay left, no target to check and no update callback, that does not reach its end in
+    // this frame. Then this moves the position and answers true, and the caller only shows the
+    // value; otherwise it answers false and the caller takes StepFully.
+    bool AdvancePlainly(float dt) {
+        if (!_s.Plain()) return false;  // (a sequence's parts never play on their own)
+        double position = _position + dt;  // the manager passes no negative time
+        if (!(position < _plainEnd)) return false;
+        _position = position;
+        return true;
+    }
+    // The eased progress after AdvancePlainly: within the single cycle, short of its end.
+    float PlainProgress() const {
+        return Easing::EvaluateWithin(_ease, static_cast<float>(_position * _inverseDuration));
+    }
+
+    // The eased fraction of the way from start to end at `position`, after loops.
+    float ProgressAt(double position) const {
+        double frac;
+        if (_loops == 1) {
+            // One cycle, by far the most common: no cycle arithmetic, no division.
+            frac = _duration > 0 ? position * _inverseDuration : 1.0;
+            if (frac > 1) frac = 1;
+        } else {
+            std::int64_t cycle;
+            CycleAt(position, cycle, frac);
+            if (_loopType == LoopType::Yoyo && (cycle & 1)) frac = 1 - frac;
+        }
+        return Easing::Evaluate(_ease, static_cast<float>(frac));
+    }
+    // The cycle `position` falls in and how far into it (1 at the very end).
+    void CycleAt(double position, std::int64_t& cycle, double& frac) const;
+    int EffectiveLoops() const;
+    // Moves to `position` and runs the callbacks that this crosses.
+    void Goto(double position);
+    // Runs a callback behind the engine's error boundary.
+    void Fire(const std::function<void()>& slot, const char* name);
+    // Runs target code (getters and setters); an exception there logs and kills the tween.
+    template <class F>
+    bool Guarded(F&& fn) {
+        try {
+            fn();
+            return true;
+        } catch (const std::exception& e) {
+            Fail(e.what());
+        } catch (...) {
+            Fail(nullptr);
+        }
+        return false;
+    }
+    // Rewinds, restarts and value changes bump this, so a step that a callback restarted
+    // stops where it is instead of going on with stale times.
+    std::uint32_t Generation() const { return _generation; }
+
+private:
+    void Fail(const char* what);
+    void StepActive(float dt);
+    double LoopedDuration() const;
+    void Finish();
+    std::int64_t CyclesDoneAt(double position) const {
+        if (_loops == 1) return position >= _duration ? 1 : 0;
+        return LoopedCyclesDoneAt(position);
+    }
+    std::int64_t LoopedCyclesDoneAt(double position) const;
+    void SetDelayLeft(double seconds) {
+        _delayLeft = seconds;
+        _s.delaying = seconds > 0;
+    }
+
+    // The switches a frame looks at, side by side so that the common case is one compare.
+    struct Status {
+        bool playing = true;
+        bool begun = false;
+        bool killed = false;
+        bool complete = false;
+        bool hasUpdate = false;
+        bool hasTarget = false;
+        bool delaying = false;
+        bool looped = false;  // more than one cycle
+        // A running single cycle, begun, with no delay, target or update callback.
+        bool Plain() const {
+            static constexpr Status kPlain{true, true, false, false, false, false, false, false};
+            return std::memcmp(this, &kPlain, sizeof(Status)) == 0;
+        }
+    };
+    static_assert(sizeof(Status) == 8);
+
+    // What most frames never read, kept apart so that the fields a frame does read share
+    // the first cache lines with the value tween's own.
+    struct ColdState {
+        Ref<Object> target;
+        std::function<void()> onUpdate;
+        std::function<void()> onStepComplete;
+        std::function<void()> onComplete;
+    };
+    ColdState& Cold() {
+        if (!_cold) _cold = std::make_unique<ColdState>();
+        return *_cold;
+    }
+    bool HasStepComplete() const { return _cold && _cold->onStepComplete; }
+    bool HasComplete() const { return _cold && _cold->onComplete; }
+    void FireStepCompletes(std::int64_t done, std::uint32_t generation);
+
+    // Hot fields first: they are what a frame reads for every tween.
+    double _position = 0;
+    double _inverseDuration = 0;
+    double _plainEnd = -kTimeEpsilon;  // a single cycle ends within this frame past here
+    double _delayLeft = 0;
+    float _duration = 0;
+    int _loops = 1;
+    Status _s;
+    bool _realTime = false;
+    bool _autoKill = true;
+    LoopType _loopType = LoopType::Restart;
+    Ease _ease = kDefaultEase;
+    bool _finishing = false;
+    std::uint32_t _generation = 0;
+    SequenceCore* _parent = nullptr;
+    std::int64_t _cyclesDone = 0;
+    float _delay = 0;
+    std::unique_ptr<ColdState> _cold;
+};
+
+// The per-frame path lives here, inline: the library is a shared object, and calls between
+// its own exported functions could not be inlined there.
+
+inline void TweenCore::StepActive(float dt) {
+    if (TargetGone()) {
+        KillSilently();
+        return;
+    }
+    double d = dt > 0 ? dt : 0;
+    if (_s.delaying) {
+        _delayLeft -= d;
+        if (_delayLeft > kTimeEpsilon) return;
+        d = _delayLeft < -kTimeEpsilon ? -_delayLeft : 0;
+        SetDelayLeft(0);
+    }
+    if (!_s.begun) {
+        _s.begun = true;
+        Begin();
+        if (_s.killed) return;
+    }
+    Goto(_position + d);
+    if (_s.complete && _autoKill && !_s.killed) KillSilently();
+}
+
+inline void TweenCore::Goto(double position) {
+    double full = FullDuration();
+    if (position >= full - kTimeEpsilon) position = full;
+    if (position < 0) position = 0;
+    std::uint32_t generation = _generation;
+    _position = position;
+    ApplyAt(position);
+    if (_s.killed || generation != _generation) return;
+    if (_s.hasUpdate) {
+        Fire(_cold->onUpdate, "tween OnUpdate");
+        if (_s.killed || generation != _generation) return;
+    }
+    std::int64_t done = CyclesDoneAt(position);
+    if (done > _cyclesDone && HasStepComplete()) {
+        FireStepCompletes(done, generation);
+        if (_s.killed || generation != _generation) return;
+    }
+    _cyclesDone = done;
+    bool atEnd = position >= full;
+    if (atEnd && !_s.complete) {
+        _s.complete = true;
+        if (HasComplete()) Fire(_cold->onComplete, "tween OnComplete");
+    } else if (!atEnd) {
+        _s.complete = false;
+    }
+}
+
+}  // namespace engine
