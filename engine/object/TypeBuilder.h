@@ -25,8 +25,10 @@ public:
         return *info;
     }
 
-    template <class M>
-    TypeBuilder& Field(const char* name, M T::*member) {
+    // A field of the class or of one of its bases.
+    template <class M, class B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& Field(const char* name, M B::*member) {
         _info.fields.push_back(
             {name,
              [member](const Object& o, SerialWriter& w) {

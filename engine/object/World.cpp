@@ -362,6 +362,10 @@ void World::RunValidate() {
     }
 }
 
+void World::RunReset(Behaviour* b) {
+    if (b) CallHook(b, "Reset", [b] { b->Reset(); });
+}
+
 // ---- Destruction ----
 
 void World::Destroy(Object* obj, float delay) {

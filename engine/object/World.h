@@ -65,6 +65,7 @@ public:
 
     // Design time: Reset on a new component, OnValidate after an edit.
     void RunValidate();
+    void RunReset(Behaviour* b);
 
     // Assets live for the whole run.
     void AddAsset(std::shared_ptr<ScriptableObject> asset);
