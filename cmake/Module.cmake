@@ -1,7 +1,9 @@
 # Shared compile settings for every target of the project.
 add_library(ringlet_options INTERFACE)
 target_include_directories(ringlet_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_options(ringlet_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
+target_compile_options(ringlet_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow
+  # Calls inside one shared library may bind locally and inline, as in a static build.
+  -fno-semantic-interposition)
 if(RINGLET_WERROR)
   target_compile_options(ringlet_options INTERFACE -Werror)
 endif()

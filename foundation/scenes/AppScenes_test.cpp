@@ -40,4 +40,14 @@ TEST_F(AppScenesTest, InitialisationSceneReachesSceneReadyWithTheGameSceneActive
     EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0);
 }
 
+TEST_F(AppScenesTest, AMissingManagerIsOneClearErrorWhenItsSceneActivates) {
+    engine::Documents::LoadScene(nlohmann::json::parse(R"({"objects": [{"name": "Check", "components": [
+        {"type": "RequiredManagers", "fields": {"_managers": ["FadeManager", "SceneLoader"]}}]},
+        {"name": "Loader", "components": [{"type": "SceneLoader"}]}]})"),
+                                 *engine::World::Get().ActiveScene(), "check");
+    Frame();
+    EXPECT_EQ(log().Texts(engine::LogLevel::Error),
+              std::vector<std::string>{"The scenes have no FadeManager, which the scene Untitled needs"});
+}
+
 }  // namespace
