@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/loop/MonoBehaviour.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/DesignerEvent.h"
+
+// A pop-up that switches its own scene object: on at once when shown, off a delay after it is
+// hidden. The delay runs on real time, so a pop-up over a paused game (time scale 0) still goes.
+// Showing it again within the delay keeps it on.
+class PopupBase : public engine::MonoBehaviour {
+    RINGLET_TYPE(PopupBase, engine::MonoBehaviour)
+public:
+    virtual void Show();
+    virtual void Hide();
+
+protected:
+    void OnDestroy() override;
+
+    engine::ui::DesignerEvent<> _onShow;
+    engine::ui::DesignerEvent<> _onHide;
+    float _timeDelayHide = 0;
+    engine::Tweener _tweenDelaySetActiveFalse;
+};

@@ -1,0 +1,110 @@
+#include "foundation/ui/PopupBase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/object/Documents.h"
+#include "engine/object/World.h"
+#include "engine/testkit/EngineTest.h"
+
+namespace {
+
+using nlohmann::json;
+
+class PopupRecorder : public engine::MonoBehaviour {
+    RINGLET_TYPE(PopupRecorder, engine::MonoBehaviour)
+public:
+    std::vector<std::string> calls;
+    void Showed() { calls.push_back("onShow"); }
+    void Hidden() { calls.push_back("onHide"); }
+};
+RINGLET_DEFINE_TYPE(PopupRecorder, "PopupBaseTest.Recorder") {
+    type.Method("Showed", &PopupRecorder::Showed);
+    type.Method("Hidden", &PopupRecorder::Hidden);
+}
+
+// A pop-up with a one-second hide delay, its designer events wired to a recorder.
+const char* kScene = R"({"objects": [
+  {"name": "Popup", "id": 1, "rect": true, "components": [
+     {"type": "PopupBase", "id": 2, "fields": {"_timeDelayHide": 1,
+        "_onShow": {"m_PersistentCalls": [{"m_Target": {"ref": 4}, "m_MethodName": "Showed"}]},
+        "_onHide": {"m_PersistentCalls": [{"m_Target": {"ref": 4}, "m_MethodName": "Hidden"}]}}}]},
+  {"name": "Recorder", "id": 3, "components": [{"type": "PopupBaseTest.Recorder", "id": 4}]}
+]})";
+
+class PopupBaseTest : public engine::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Documents::LoadScene(json::parse(kScene), *engine::World::Get().ActiveScene(), "popup");
+        ASSERT_TRUE(log().Entries().empty()) << log().Entries().front().text;
+        object = engine::GameObject::Find("Popup");
+        popup = object->GetComponent<PopupBase>();
+        recorder = engine::GameObject::Find("Recorder")->GetComponent<PopupRecorder>();
+    }
+
+    engine::GameObject* object = nullptr;
+    PopupBase* popup = nullptr;
+    PopupRecorder* recorder = nullptr;
+};
+
+TEST_F(PopupBaseTest, HideSwitchesOffAfterItsDelayOfRealTimeEvenWhilePaused) {
+    object->SetActive(false);
+    popup->Show();
+    EXPECT_TRUE(object->activeSelf());
+
+    engine::Time::timeScale(0);
+    popup->Hide();
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"onShow", "onHide"}));
+    Run(0.95f);
+    EXPECT_TRUE(object->activeSelf());
+    Run(0.1f);
+    EXPECT_FALSE(object->activeSelf());
+}
+
+TEST_F(PopupBaseTest, ShownAgainWithinItsDelayStaysOn) {
+    popup->Hide();
+    Run(0.5f);
+    popup->Show();
+    Run(1);
+    EXPECT_TRUE(object->activeSelf());
+
+    // The next hide counts its delay from its own call.
+    popup->Hide();
+    Run(0.95f);
+    EXPECT_TRUE(object->activeSelf());
+    Run(0.1f);
+    EXPECT_FALSE(object->activeSelf());
+}
+
+TEST_F(PopupBaseTest, ASecondHideKeepsTheFirstOnesTiming) {
+    popup->Hide();
+    Run(0.5f);
+    popup->Hide();
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"onHide", "onHide"}));
+    Run(0.55f);
+    EXPECT_FALSE(object->activeSelf());
+
+    // A show after both hides stops the one pending switch-off.
+    popup->Show();
+    popup->Hide();
+    Run(0.5f);
+    popup->Hide();
+    Run(0.2f);
+    popup->Show();
+    Run(1.5f);
+    EXPECT_TRUE(object->activeSelf());
+}
+
+TEST_F(PopupBaseTest, DestroyingThePopupCancelsItsPendingHide) {
+    popup->Hide();
+    engine::Object::Destroy(popup);
+    Run(2);
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_TRUE(log().Entries().empty());
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "foundation/ui/SubPanel.h"
+
+#include "engine/core/Log.h"
+#include "engine/object/RectTransform.h"
+
+RINGLET_DEFINE_TYPE(SubPanel, "SubPanel") {
+    type.Field("_onShow", &SubPanel::_onShow);
+    type.Field("_onHide", &SubPanel::_onHide);
+    type.Field("_isShow", &SubPanel::_isShow);
+    type.Field("_isHide", &SubPanel::_isHide);
+    type.Field("_sfxShow", &SubPanel::_sfxShow);
+    type.Field("_panel", &SubPanel::_panel);
+    type.Method("Show_Editor", &SubPanel::Show_Editor);
+    type.Method("Hide_Editor", &SubPanel::Hide_Editor);
+}
+
+bool SubPanel::IsShow() const { return _panel && _panel->activeInHierarchy(); }
+
+void SubPanel::Show(Callback callBack) {
+    if (_isShow) return;
+    OnShow([callBack = std::move(callBack)] {
+        if (callBack) callBack();
+    });
+    _onShow.Invoke();
+    PlaySoundShow();
+}
+
+void SubPanel::OnShow(Callback callBack) {
+    _isShow = true;
+    _isHide = false;
+    if (_panel) _panel->SetActive(true);
+    if (callBack) callBack();
+}
+
+void SubPanel::Hide(Callback callBack) {
+    if (_isHide) return;
+    OnHide([callBack = std::move(callBack)] {
+        if (callBack) callBack();
+    });
+    _onHide.Invoke();
+}
+
+void SubPanel::OnHide(Callback callBack) {
+    _isShow = false;
+    _isHide = true;
+    if (_panel) _panel->SetActive(false);
+    if (callBack) callBack();
+}
+
+void SubPanel::PlaySoundShow() {
+    MySO* sound = _sfxShow.Get();
+    if (!sound) return;
+    // The panel framework sits below the audio layer, so it reaches the asset's own play by
+    // name, as a designer event would.
+    const engine::MethodInfo* play = sound->GetType().FindMethod("PlaySound");
+    if (play && play->call0)
+        play->call0(*sound);
+    else
+        engine::Log::Warning(sound->ToString() + " has no PlaySound to play", this);
+}
+
+void SubPanel::Show_Editor() { OnShow(); }
+void SubPanel::Hide_Editor() { OnHide(); }
+
+void SubPanel::Reset() {
+    MyBehaviour::Reset();
+    if (transform()->childCount() == 0)
+        _panel = CreatePanel();
+    else if (!_panel)
+        _panel = transform()->GetChild(0)->gameObject();
+    _isShow = _panel && _panel->activeInHierarchy();
+    _isHide = !_isShow;
+}
+
+engine::GameObject* SubPanel::CreatePanel() {
+    // Under a user-interface object the child is one too, so it can be laid out.
+    bool ui = dynamic_cast<engine::RectTransform*>(transform()) != nullptr;
+    engine::GameObject* panel =
+        (ui ? engine::GameObject::CreateUI("Panel", transform()) : engine::GameObject::Create("Panel", transform())).Get();
+    panel->SetActive(true);
+    return panel;
+}
