@@ -15,6 +15,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/SaveStore.h"
 #include "engine/ui/UIDriver.h"
 
 namespace {
@@ -82,6 +83,8 @@ bool Host::Boot() {
         return false;
     }
     _transcript.Line("boot", "first scene " + first);
+    _transcript.Line("data", engine::SaveStore::Current().HasKey("KEY_DATA_101") ? "the save record of an earlier run is there"
+                                                                                : "no save record yet; the app makes one");
     engine::SceneManager::LoadSceneAsync(first, engine::LoadSceneMode::Single);
     return true;
 }

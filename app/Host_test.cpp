@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,6 +51,25 @@ TEST_F(HostTest, ScriptBootsToSceneReadyShowsTheScreenAndQuits) {
     EXPECT_NE(r.out.find("[    5.000] screen: what shows now\n  canvas Canvas order=0\n  canvas LoadingCanvas order=900\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("[    5.000] app: quit\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
+}
+
+TEST_F(HostTest, ASecondRunLoadsTheSaveRecordOfTheFirst) {
+    HostRun first = RunHost(_data, "wait 4\nquit\n");
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_NE(first.out.find("data: no save record yet; the app makes one"), std::string::npos) << first.out;
+    fs::path saves = _data / "saves.json";
+    ASSERT_TRUE(fs::exists(saves));
+    // As if the first run had earned coins: the second run must keep them, not start anew.
+    nlohmann::json doc = nlohmann::json::parse(std::ifstream(saves));
+    ASSERT_TRUE(doc.contains("KEY_DATA_101")) << doc.dump();
+    doc["KEY_DATA_101"]["Coin"] = 41;
+    std::ofstream(saves) << doc.dump();
+
+    HostRun second = RunHost(_data, "wait 4\nbackground 10\nquit\n");
+    ASSERT_EQ(second.status, 0) << second.out;
+    EXPECT_NE(second.out.find("data: the save record of an earlier run is there"), std::string::npos) << second.out;
+    doc = nlohmann::json::parse(std::ifstream(saves));
+    EXPECT_EQ(doc["KEY_DATA_101"]["Coin"], 41);
 }
 
 TEST_F(HostTest, BadCommandsSayWhatIsWrongAndTheScriptFails) {
