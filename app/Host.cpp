@@ -71,6 +71,7 @@ bool Host::Boot() {
     _observers = std::make_unique<HostObservers>(_transcript);
     engine::Engine::Boot();
     _services = std::make_unique<HostServices>(_settings, _transcript);
+    _watch = std::make_unique<HostWatch>(_transcript);
     _booted = true;
     int problems = engine::AssetFolder::Load(_settings.value("assetsFolder", ""));
     if (problems > 0) {

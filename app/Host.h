@@ -8,6 +8,7 @@
 
 #include "app/HostObservers.h"
 #include "app/HostServices.h"
+#include "app/HostWatch.h"
 #include "app/Transcript.h"
 
 // Runs the app on Linux: boots the engine with the app's documents and the first scene, then
@@ -41,6 +42,7 @@ private:
     Transcript _transcript;
     std::unique_ptr<HostObservers> _observers;
     std::unique_ptr<HostServices> _services;
+    std::unique_ptr<HostWatch> _watch;
     bool _quit = false;
     bool _failed = false;
     bool _booted = false;

@@ -1,0 +1,53 @@
+#include "app/HostWatch.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/device/AndroidSystem.h"
+#include "engine/loop/FrameHooks.h"
+#include "engine/object/Find.h"
+#include "foundation/ui/PanelBase.h"
+
+HostWatch::HostWatch(Transcript& transcript) : _transcript(transcript) {
+    _torchToggles = engine::AndroidSystem::TorchToggles();
+    _toasts = engine::AndroidSystem::ToastsShown().size();
+    _hook = engine::FrameHooks::Add(engine::FramePhase::EndOfFrame, [this] { EndOfFrame(); });
+    PanelBase::OnEventShow += engine::Delegate<void()>::Keyed(this, 1, [this] { _panelsChanged = true; });
+    PanelBase::OnEventHide += engine::Delegate<void()>::Keyed(this, 2, [this] { _panelsChanged = true; });
+}
+
+HostWatch::~HostWatch() {
+    engine::FrameHooks::Remove(_hook);
+    PanelBase::OnEventShow -= engine::Delegate<void()>::Keyed(this, 1, [] {});
+    PanelBase::OnEventHide -= engine::Delegate<void()>::Keyed(this, 2, [] {});
+}
+
+void HostWatch::EndOfFrame() {
+    // Sounds: the play log is read and emptied, so it does not grow over a long session.
+    for (const auto& r : engine::AudioSource::PlayLog()) {
+        if (r.clip.empty() || r.kind == engine::AudioPlayRecord::Kind::Resume) continue;
+        _transcript.Line(r.loop ? "music" : "sound", r.clip + " (" + r.objectName + ")");
+    }
+    engine::AudioSource::ClearPlayLog();
+
+    int toggles = engine::AndroidSystem::TorchToggles();
+    if (toggles != _torchToggles) {
+        _torchToggles = toggles;
+        _transcript.Line("torch", engine::AndroidSystem::TorchOn() ? "on" : "off");
+    }
+    auto toasts = engine::AndroidSystem::ToastsShown();
+    for (std::size_t i = _toasts; i < toasts.size(); ++i) _transcript.Line("toast", toasts[i].text);
+    _toasts = toasts.size();
+
+    if (_panelsChanged) Panels();
+}
+
+void HostWatch::Panels() {
+    _panelsChanged = false;
+    std::set<std::string> now;
+    for (auto* p : engine::FindObjectsOfType<PanelBase>(true))
+        if (p->IsShow() && p->gameObject()->activeInHierarchy()) now.insert(p->GetType().fullName);
+    for (const auto& name : _shown)
+        if (!now.count(name)) _transcript.Line("panel hidden", name);
+    for (const auto& name : now)
+        if (!_shown.count(name)) _transcript.Line("panel shown", name);
+    _shown = std::move(now);
+}
