@@ -1,6 +1,7 @@
 // Costs of the two stores on the machine's own disk: one preference set, and a save and a load of
 // a record of 10,000 chat lines of 80 characters, beside plain POSIX writes of the same bytes.
-// Each repetition times one operation, so the median is that of single operations.
+// Each repetition times one operation, so the median is that of single operations; run with
+// --benchmark_enable_random_interleaving=true so that the disk's drift hits all of them alike.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -78,7 +79,9 @@ void BM_SaveRecord(benchmark::State& state) {
     Folder folder;
     engine::SaveStore store(folder.Path());
     Record record = ChatRecord();
-    store.Save("KEY_DATA_101", record);
+    // A running app saves the record again and again; from the third save on the store reuses
+    // the buffer of the text it replaced, which the figure below is about.
+    for (int warm = 0; warm < 2; ++warm, ++record.Coin) store.Save("KEY_DATA_101", record);
     for (auto _ : state) {
         // A save that changes nothing writes nothing, so each one adds a line as the chat does.
         ++record.Coin;
@@ -110,17 +113,21 @@ std::string StoredBytes(const Folder& folder) {
     return bytes;
 }
 
-// The same bytes written with open, write, fsync and close over the file.
+void PlainWrite(const std::filesystem::path& file, const std::string& bytes) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The same bytes written with open, write, fsync and close over the file they replace, as a
+// save replaces the last one.
 void BM_PosixWriteFsync(benchmark::State& state) {
     Folder folder;
     const std::string bytes = StoredBytes(folder);
     const auto file = folder.Path() / "plain.json";
-    for (auto _ : state) {
-        int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-        ::fsync(fd);
-        ::close(fd);
-    }
+    PlainWrite(file, bytes);
+    for (auto _ : state) PlainWrite(file, bytes);
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_PosixWriteFsync)->Iterations(1)->Repetitions(40)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
@@ -132,6 +139,7 @@ void BM_PosixAtomicWrite(benchmark::State& state) {
     const std::string bytes = StoredBytes(folder);
     const auto file = folder.Path() / "plain.json";
     const auto temp = folder.Path() / "plain.json.tmp";
+    PlainWrite(file, bytes);
     for (auto _ : state) {
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));

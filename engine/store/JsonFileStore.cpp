@@ -62,9 +62,9 @@ std::string JsonFileStore::Buffer(const std::string& key) {
     auto it = _entries.find(key);
     const std::size_t size = it == _entries.end() ? 0 : it->second.text.size();
     std::string buffer;
+    // A fresh buffer gets some room beyond the last size, as a value tends to grow a little.
     if (size >= kLarge && _spare.capacity() >= size) buffer.swap(_spare);
-    buffer.clear();
-    buffer.reserve(size + size / 8);
+    else buffer.reserve(size + size / 8);
     return buffer;
 }
 

@@ -35,8 +35,9 @@ public:
     const std::filesystem::path& FilePath() const { return _path; }
 
     bool Has(const std::string& key) const;
-    // An empty string with room for the key's next text: the buffer of a replaced value, reused
-    // so that saving a large value again neither faults in fresh pages nor copies as it grows.
+    // A string with room for the key's next text, its content to be overwritten: the buffer of a
+    // replaced value, reused so that saving a large value again neither faults in fresh pages nor
+    // copies as it grows.
     std::string Buffer(const std::string& key);
 
     // Calls read(value) for a stored key. Answers false when the key is missing, or, after a

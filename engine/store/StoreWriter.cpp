@@ -36,30 +36,21 @@ std::size_t Utf8Sequence(std::string_view s, std::size_t i) {
 
 }  // namespace
 
-void StoreWriter::Close(char bracket) {
-    if (_out.back() == ',') _out.back() = bracket;
-    else _out += bracket;
-    _out += ',';
-}
-
 std::string& StoreWriter::Text() {
-    if (!_out.empty() && _out.back() == ',') _out.pop_back();
+    if (_size > 0 && _out[_size - 1] == ',') --_size;
+    _out.resize(_size);
     return _out;
 }
-
-void StoreWriter::Null() { _out += "null,"; }
-
-void StoreWriter::Bool(bool v) { _out += v ? "true," : "false,"; }
 
 template <class F>
 void StoreWriter::Number(F v) {
     char buffer[64];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    _out.append(buffer, end);
+    Put(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
     if constexpr (std::is_floating_point_v<F>) {
-        if (std::string_view(buffer, end).find_first_of(".e") == std::string_view::npos) _out += ".0";
+        if (std::string_view(buffer, end).find_first_of(".e") == std::string_view::npos) Put(".0");
     }
-    _out += ',';
+    Put(',');
 }
 
 void StoreWriter::Int(std::int64_t v) { Number(v); }
@@ -75,13 +66,8 @@ void StoreWriter::Double(double v) {
     else Null();
 }
 
-void StoreWriter::String(std::string_view v) {
-    Quoted(v);
-    _out += ',';
-}
-
 void StoreWriter::Quoted(std::string_view v) {
-    _out += '"';
+    Put('"');
     std::size_t run = 0;  // start of the stretch that needs no escaping
     for (std::size_t i = 0; i < v.size();) {
 #if defined(__SSE2__)
@@ -109,34 +95,33 @@ void StoreWriter::Quoted(std::string_view v) {
                 continue;
             }
         }
-        _out.append(v.data() + run, i - run);
+        Put(v.substr(run, i - run));
         switch (c) {
-            case '"': _out += "\\\""; break;
-            case '\\': _out += "\\\\"; break;
-            case '\n': _out += "\\n"; break;
-            case '\r': _out += "\\r"; break;
-            case '\t': _out += "\\t"; break;
-            case '\b': _out += "\\b"; break;
-            case '\f': _out += "\\f"; break;
+            case '"': Put("\\\""); break;
+            case '\\': Put("\\\\"); break;
+            case '\n': Put("\\n"); break;
+            case '\r': Put("\\r"); break;
+            case '\t': Put("\\t"); break;
+            case '\b': Put("\\b"); break;
+            case '\f': Put("\\f"); break;
             default:
                 if (c < 0x20) {
                     static const char hex[] = "0123456789abcdef";
-                    _out += "\\u00";
-                    _out += hex[c >> 4];
-                    _out += hex[c & 15];
+                    const char escape[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+                    Put(std::string_view(escape, sizeof escape));
                 } else {
-                    _out += "\xEF\xBF\xBD";
+                    Put("\xEF\xBF\xBD");
                 }
         }
         run = ++i;
     }
-    _out.append(v.data() + run, v.size() - run);
-    _out += '"';
+    Put(v.substr(run));
+    Put('"');
 }
 
 void StoreWriter::Key(std::string_view key) {
     Quoted(key);
-    _out += ':';
+    Put(':');
 }
 
 void StoreWriter::IntKey(std::int64_t key) {
@@ -144,7 +129,7 @@ void StoreWriter::IntKey(std::int64_t key) {
     auto [end, ec] = std::to_chars(buffer + 1, buffer + sizeof buffer - 2, key);
     *end++ = '"';
     *end++ = ':';
-    _out.append(buffer, end);
+    Put(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
 void StoreWriter::Json(const nlohmann::json& j) {

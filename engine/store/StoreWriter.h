@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -15,37 +17,58 @@ namespace engine {
 class StoreWriter {
 public:
     StoreWriter() = default;
-    // Writes into buffer, keeping its capacity.
-    explicit StoreWriter(std::string buffer) : _out(std::move(buffer)) { _out.clear(); }
+    // Writes over buffer's content, into its storage (only the part beyond its size is cleared).
+    explicit StoreWriter(std::string buffer) : _out(std::move(buffer)) { _out.resize(_out.capacity()); }
 
-    void Null();
-    void Bool(bool v);
+    void Null() { Put("null,"); }
+    void Bool(bool v) { Put(v ? std::string_view("true,") : std::string_view("false,")); }
     void Int(std::int64_t v);
     void UInt(std::uint64_t v);
     void Float(float v);
     void Double(double v);
-    void String(std::string_view v);
+    void String(std::string_view v) {
+        Quoted(v);
+        Put(',');
+    }
     void Json(const nlohmann::json& j);
-    void BeginObject() { _out += '{'; }
+    void BeginObject() { Put('{'); }
     void Key(std::string_view key);
     // A key known to need no escaping, already quoted and followed by its colon: "\"name\":".
-    void QuotedKey(std::string_view quotedKeyAndColon) { _out += quotedKeyAndColon; }
+    void QuotedKey(std::string_view quotedKeyAndColon) { Put(quotedKeyAndColon); }
     void IntKey(std::int64_t key);
     void EndObject() { Close('}'); }
-    void BeginArray() { _out += '['; }
+    void BeginArray() { Put('['); }
     void EndArray() { Close(']'); }
 
-    // The text written so far; taken out, it leaves the writer empty.
+    // The text written; the writer is done with it.
     std::string& Text();
 
 private:
     // Every value is followed by a comma; closing an object or array takes the last one back.
-    void Close(char bracket);
+    void Close(char bracket) {
+        if (_out[_size - 1] == ',') _out[_size - 1] = bracket;
+        else Put(bracket);
+        Put(',');
+    }
     void Quoted(std::string_view v);
     template <class F>
     void Number(F v);
 
+    // _out is kept larger than the text (_size bytes) so that most writes are a plain copy.
+    void Put(std::string_view v) {
+        if (v.empty()) return;  // its data() may be null, which memcpy must not see
+        if (_size + v.size() > _out.size()) Grow(v.size());
+        std::memcpy(_out.data() + _size, v.data(), v.size());
+        _size += v.size();
+    }
+    void Put(char c) {
+        if (_size == _out.size()) Grow(1);
+        _out[_size++] = c;
+    }
+    void Grow(std::size_t more) { _out.resize(std::max(_out.size() * 2, _size + more + 256)); }
+
     std::string _out;
+    std::size_t _size = 0;
 };
 
 }  // namespace engine

@@ -51,6 +51,9 @@ TEST(StoreWriter, InvalidUtf8BecomesTheReplacementCharacter) {
         {"surrogate \xED\xA0\x80", "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {std::string(20, 'x') + "\x80" + std::string(20, 'y'), std::string(20, 'x') + "\xEF\xBF\xBD" + std::string(20, 'y')},
     };
+    StoreWriter empty;
+    empty.String(std::string_view());
+    EXPECT_EQ(empty.Text(), "\"\"");
     for (const auto& [in, out] : cases) {
         StoreWriter w;
         w.String(in);
