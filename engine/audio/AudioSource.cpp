@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/AudioFrameHook.h"
+#include "engine/loop/LazyFrameHook.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
@@ -58,8 +58,8 @@ float Clamped(float v, float lo, float hi, float old) { return std::isnan(v) ? o
 
 }  // namespace
 
-AudioFrameHook& AudioSource::FrameHook() {
-    static AudioFrameHook hook(FramePhase::Media, &AudioSource::AdvanceAll);
+LazyFrameHook& AudioSource::FrameHook() {
+    static LazyFrameHook hook(FramePhase::Media, &AudioSource::AdvanceAll);
     return hook;
 }
 

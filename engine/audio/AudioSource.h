@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class AudioFrameHook;
+class LazyFrameHook;
 class AudioSource;
 
 enum class AudioRolloffMode { Logarithmic = 0, Linear = 1, Custom = 2 };
@@ -117,7 +117,7 @@ private:
         float remaining = 0;
     };
     static void AdvanceAll();
-    static AudioFrameHook& FrameHook();
+    static LazyFrameHook& FrameHook();
     static const bool kFrameHookReady;
     void Advance(float seconds);
     void Track();

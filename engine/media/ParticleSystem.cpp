@@ -6,7 +6,7 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "engine/media/MediaFrameHook.h"
+#include "engine/loop/LazyFrameHook.h"
 #include "engine/object/GameObject.h"
 
 namespace engine {
@@ -29,8 +29,8 @@ ParticleState& S() {
 
 }  // namespace
 
-MediaFrameHook& ParticleSystem::FrameHook() {
-    static MediaFrameHook hook(FramePhase::Media, &ParticleSystem::AdvanceAll);
+LazyFrameHook& ParticleSystem::FrameHook() {
+    static LazyFrameHook hook(FramePhase::Media, &ParticleSystem::AdvanceAll);
     return hook;
 }
 

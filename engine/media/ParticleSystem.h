@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class MediaFrameHook;
+class LazyFrameHook;
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 
@@ -52,7 +52,7 @@ public:
 
 private:
     static void AdvanceAll();
-    static MediaFrameHook& FrameHook();
+    static LazyFrameHook& FrameHook();
     static const bool kFrameHookReady;
     void Advance();
     template <class F>

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "engine/media/MediaFrameHook.h"
+#include "engine/loop/LazyFrameHook.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 
@@ -58,8 +58,8 @@ std::string Number(double v) {
 
 }  // namespace
 
-MediaFrameHook& VideoPlayer::FrameHook() {
-    static MediaFrameHook hook(FramePhase::Media, &VideoPlayer::AdvanceAll);
+LazyFrameHook& VideoPlayer::FrameHook() {
+    static LazyFrameHook hook(FramePhase::Media, &VideoPlayer::AdvanceAll);
     return hook;
 }
 

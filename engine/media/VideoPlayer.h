@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class MediaFrameHook;
+class LazyFrameHook;
 
 enum class VideoSource { VideoClip = 0, Url = 1 };
 enum class VideoAspectRatio { NoScaling = 0, FitVertically = 1, FitHorizontally = 2, FitInside = 3, FitOutside = 4, Stretch = 5 };
@@ -87,7 +87,7 @@ private:
     enum class Phase { Idle, Preparing, Prepared, Failed };
     enum class Notice { Started, LoopPoint, Prepared, Error };
     static void AdvanceAll();
-    static MediaFrameHook& FrameHook();
+    static LazyFrameHook& FrameHook();
     static const bool kFrameHookReady;
     void Advance(double seconds);
     void Deliver();

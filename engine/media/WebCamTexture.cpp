@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "engine/media/MediaFrameHook.h"
+#include "engine/loop/LazyFrameHook.h"
 
 namespace engine {
 
@@ -40,8 +40,8 @@ CameraState& S() {
 
 }  // namespace
 
-MediaFrameHook& WebCamTexture::FrameHook() {
-    static MediaFrameHook hook(FramePhase::Media, &WebCamTexture::AdvanceAll);
+LazyFrameHook& WebCamTexture::FrameHook() {
+    static LazyFrameHook hook(FramePhase::Media, &WebCamTexture::AdvanceAll);
     return hook;
 }
 

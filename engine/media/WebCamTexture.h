@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class MediaFrameHook;
+class LazyFrameHook;
 
 // The picture of one of the phone's cameras. The cameras are fakes from a device list that
 // tests and the host set (by default a back camera, then a front one, in the order Android
@@ -57,7 +57,7 @@ public:
 
 private:
     static void AdvanceAll();
-    static MediaFrameHook& FrameHook();
+    static LazyFrameHook& FrameHook();
     static const bool kFrameHookReady;
     void Advance();
     const WebCamDeviceSpec* Device() const;

@@ -1,4 +1,4 @@
-#include "engine/media/MediaFrameHook.h"
+#include "engine/loop/LazyFrameHook.h"
 
 #include "engine/core/StaticReset.h"
 #include "engine/loop/Engine.h"
@@ -8,7 +8,7 @@ namespace engine {
 
 // Instances are function-local statics that live for the whole process, so the start-up hook
 // and the reset may keep `this`.
-MediaFrameHook::MediaFrameHook(FramePhase phase, std::function<void()> work)
+LazyFrameHook::LazyFrameHook(FramePhase phase, std::function<void()> work)
     : _phase(phase), _work(std::move(work)) {
     Engine::AddStartupHook([this] {
         if (_installed) Install();
@@ -19,11 +19,11 @@ MediaFrameHook::MediaFrameHook(FramePhase phase, std::function<void()> work)
     });
 }
 
-void MediaFrameHook::Ensure() {
+void LazyFrameHook::Ensure() {
     if (!_installed) Install();
 }
 
-void MediaFrameHook::Install() {
+void LazyFrameHook::Install() {
     // Removing an id the engine already dropped is harmless; ids are never reused.
     if (_installed) FrameHooks::Remove(_id);
     _id = FrameHooks::Add(_phase, _work);

@@ -5,14 +5,14 @@
 
 namespace engine {
 
-// Per-frame work of the media system, added to its frame phase when first needed. An engine
+// Per-frame work of an engine system, added to its frame phase when first needed. An engine
 // reset drops every frame hook and a static reset forgets this one, so the hook is added again
 // at the next boot and at the next use.
-class MediaFrameHook {
+class LazyFrameHook {
 public:
-    MediaFrameHook(FramePhase phase, std::function<void()> work);
-    MediaFrameHook(const MediaFrameHook&) = delete;
-    MediaFrameHook& operator=(const MediaFrameHook&) = delete;
+    LazyFrameHook(FramePhase phase, std::function<void()> work);
+    LazyFrameHook(const LazyFrameHook&) = delete;
+    LazyFrameHook& operator=(const LazyFrameHook&) = delete;
 
     void Ensure();
 
