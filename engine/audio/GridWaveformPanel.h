@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSampler.h"
-#include "engine/audio/Gradient.h"
+#include "engine/object/Gradient.h"
 #include "engine/loop/MonoBehaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

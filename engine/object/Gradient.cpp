@@ -1,4 +1,4 @@
-#include "engine/audio/Gradient.h"
+#include "engine/object/Gradient.h"
 
 #include <algorithm>
 #include <cmath>
