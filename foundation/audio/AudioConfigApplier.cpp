@@ -1,0 +1,9 @@
+#include "foundation/audio/AudioConfigApplier.h"
+
+#include "engine/object/GameObject.h"
+
+RINGLET_DEFINE_TYPE(AudioConfigApplier, "AudioConfigApplier") { type.Field("config", &AudioConfigApplier::config); }
+
+void AudioConfigApplier::Apply() {
+    if (AudioConfigurationSO* c = config.Get()) c->ApplyTo(GetComponent<engine::AudioSource>());
+}

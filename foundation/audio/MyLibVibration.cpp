@@ -1,0 +1,56 @@
+#include "foundation/audio/MyLibVibration.h"
+
+#include "engine/core/StaticReset.h"
+#include "engine/device/AndroidJavaClass.h"
+#include "foundation/persistence/PrefManager.h"
+
+namespace MyLib {
+namespace {
+
+struct Bridge {
+    engine::AndroidJavaObject activity;
+    engine::AndroidJavaObject vibrator;
+    bool ready = false;
+    Bridge() {
+        engine::StaticReset::Register([this] {
+            vibrator.Dispose();
+            activity.Dispose();
+            ready = false;
+        });
+    }
+};
+
+Bridge& B() {
+    static Bridge b;
+    return b;
+}
+
+engine::AndroidJavaObject& Vibrator() {
+    Bridge& b = B();
+    if (!b.ready) {
+        engine::AndroidJavaClass player(engine::AndroidRuntime::kPlayerClass);
+        b.activity = player.GetStatic<engine::AndroidJavaObject>("currentActivity");
+        b.vibrator = b.activity.Call<engine::AndroidJavaObject>("getSystemService", "vibrator");
+        b.ready = true;
+    }
+    return b.vibrator;
+}
+
+}  // namespace
+
+bool Vibration::IsVibrateEnable() { return PrefManager::GetBool(kPreference, true); }
+void Vibration::IsVibrateEnable(bool enable) { PrefManager::SetBool(kPreference, enable); }
+
+void Vibration::Vibrate() { Vibrate(kDefaultMilliseconds); }
+
+void Vibration::Vibrate(std::int64_t milliseconds) {
+    if (IsVibrateEnable()) Vibrator().Call("vibrate", milliseconds);
+}
+
+void Vibration::Vibrate(const std::vector<std::int64_t>& pattern, int repeat) {
+    if (IsVibrateEnable()) Vibrator().Call("vibrate", pattern, repeat);
+}
+
+void Vibration::Cancel() { Vibrator().Call("cancel"); }
+
+}  // namespace MyLib

@@ -1,0 +1,3 @@
+#include "foundation/audio/SoundEmitterPoolSO.h"
+
+RINGLET_DEFINE_TYPE(SoundEmitterPoolSO, "SoundEmitterPoolSO") { type.Field("_factory", &SoundEmitterPoolSO::_factory); }

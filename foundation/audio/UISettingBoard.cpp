@@ -1,0 +1,36 @@
+#include "foundation/audio/UISettingBoard.h"
+
+#include <memory>
+
+#include "engine/object/RectTransform.h"
+#include "engine/tween/Tween.h"
+#include "foundation/audio/HapticManager.h"
+
+RINGLET_DEFINE_TYPE(UISettingBoard, "UISettingBoard") {
+    type.Field("_isShow", &UISettingBoard::_isShow);
+    type.Method("Setting_OnClick", &UISettingBoard::Setting_OnClick);
+}
+
+void UISettingBoard::Awake() {
+    _rectMask2D = GetComponent<engine::ui::RectMask2D>();
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) _height = rect->sizeDelta().y;
+}
+
+void UISettingBoard::Setting_OnClick() {
+    float from = _isShow ? 0.0f : _height;
+    float to = _isShow ? _height : 0.0f;
+    engine::Ref<engine::ui::RectMask2D> mask = _rectMask2D;
+    engine::Vector4 padding = mask ? mask->padding() : engine::Vector4();
+    auto value = std::make_shared<float>(from);
+    engine::Tween::To(
+        this, [value] { return *value; },
+        [value, padding, mask](float v) {
+            *value = v;
+            engine::Vector4 p = padding;
+            p.y = v;  // left, bottom, right, top
+            if (mask) mask->padding(p);
+        },
+        to, kSlideSeconds);
+    _isShow = !_isShow;
+    if (HapticManager* haptics = HapticManager::I()) haptics->PlayHaptic(engine::HapticPreset::LightImpact);
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "foundation/pools/PoolSO.h"
+
+// A pool of components whose idle members wait as inactive scene objects under a root object
+// of the pool's own, named after the pool asset and made on first need.
+template <class T>
+class ComponentPoolSO : public PoolSO<T> {
+public:
+    using Super = PoolSO<T>;
+    static const engine::TypeInfo& StaticType() {
+        static const std::string name = SingletonTypeName("ComponentPoolSO", typeid(T));
+        static const engine::TypeInfo& info =
+            engine::TypeBuilder<ComponentPoolSO<T>>::Build(name.c_str(), &Super::StaticType());
+        return info;
+    }
+    const engine::TypeInfo& GetType() const override { return StaticType(); }
+    static void DeclareType(engine::TypeBuilder<ComponentPoolSO<T>>&) {}
+
+    using PoolSO<T>::Request;
+    using PoolSO<T>::Return;
+
+    void SetParent(engine::Transform* t) {
+        _parent = t;
+        PoolRoot()->SetParent(t);
+    }
+    engine::Transform* Root() const { return _poolRoot.Get(); }
+
+    T* Create() override {
+        T* member = PoolSO<T>::Create();
+        if (!member) return nullptr;
+        member->transform()->SetParent(PoolRoot());
+        member->gameObject()->SetActive(false);
+        return member;
+    }
+
+    T* Request() override {
+        T* member = PoolSO<T>::Request();
+        if (member) member->gameObject()->SetActive(true);
+        return member;
+    }
+
+    void Return(T* member) override {
+        if (!member || this->IsIdle(member)) return;
+        member->transform()->SetParent(PoolRoot());
+        member->gameObject()->SetActive(false);
+        PoolSO<T>::Return(member);
+    }
+
+protected:
+    void OnDisable() override {
+        PoolSO<T>::OnDisable();
+        if (engine::Transform* root = _poolRoot.Get()) engine::Object::Destroy(root->gameObject());
+        _poolRoot = nullptr;
+    }
+
+    engine::Transform* PoolRoot() {
+        if (!_poolRoot) {
+            auto root = engine::GameObject::Create(this->name());
+            _poolRoot = root->transform();
+            _poolRoot->SetParent(_parent.Get());
+        }
+        return _poolRoot.Get();
+    }
+
+    engine::Ref<engine::Transform> _poolRoot;
+    engine::Ref<engine::Transform> _parent;
+};

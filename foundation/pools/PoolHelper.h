@@ -1,0 +1,45 @@
+#pragma once
+#include <utility>
+
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector.h"
+#include "engine/object/GameObject.h"
+
+namespace MyLib::Pools {
+
+// One pool of copies per template object. Idle copies wait, inactive, under a holder object
+// named after the template with " pool"; a copy handed out is told so through its IPoolable
+// parts, and told again when it is put away.
+class PoolHelper {
+public:
+    PoolHelper() = delete;
+
+    // Makes `count` idle copies of the template under its holder, which hangs under `parent`.
+    static void Populate(engine::GameObject* prefab, engine::Transform* parent, int count);
+
+    // An idle copy (destroyed ones are passed over) or a new one, active.
+    static engine::GameObject* Reuse(engine::GameObject* prefab);
+    static engine::GameObject* Reuse(engine::GameObject* prefab, engine::Transform* parent);
+    static engine::GameObject* Reuse(engine::GameObject* prefab, engine::Vector3 position, engine::Quaternion rotation);
+    static engine::GameObject* Reuse(engine::GameObject* prefab, engine::Transform* parent, engine::Vector3 position,
+                                     engine::Quaternion rotation);
+    // Any of the above, answering the copy's component of type T.
+    template <class T, class... Args>
+    static T* Reuse(engine::GameObject* prefab, Args&&... args) {
+        engine::GameObject* go = Reuse(prefab, std::forward<Args>(args)...);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+
+    // Puts a copy back, inactive, under its holder with the template's rotation and scale. An
+    // object of no pool is destroyed; a copy that is already idle is left as it is.
+    static void Release(engine::GameObject* instance);
+
+    // Forgets the template's pool: its idle copies are destroyed, and its copies in use too
+    // when `destroyActive`.
+    static void Clear(engine::GameObject* prefab, bool destroyActive = false);
+
+    static int IdleCount(engine::GameObject* prefab);
+    static bool IsPooled(engine::GameObject* instance);
+};
+
+}  // namespace MyLib::Pools

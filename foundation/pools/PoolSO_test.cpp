@@ -1,0 +1,127 @@
+#include "foundation/pools/PoolSO.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/object/Documents.h"
+#include "engine/object/World.h"
+#include "engine/testkit/EngineTest.h"
+#include "foundation/pools/TransformPoolSO.h"
+
+namespace {
+
+using engine::LogLevel;
+using engine::Transform;
+
+// A transform pool over a template, the way component pools are used.
+class PoolSOTest : public engine::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto* prefab = engine::Documents::LoadTemplate(nlohmann::json::parse(R"({"objects": [{"name": "Unit"}]})"), "Unit");
+        factory = engine::ScriptableObject::CreateAsset<TransformFactorySO>("UnitFactory");
+        factory->Prefab(prefab);
+        pool = engine::ScriptableObject::CreateAsset<TransformPoolSO>("Units");
+        pool->Factory(factory);
+    }
+    TransformFactorySO* factory = nullptr;
+    TransformPoolSO* pool = nullptr;
+};
+
+struct OtherFactory : IFactory<Transform> {
+    Transform* Create() override { return nullptr; }
+};
+
+TEST_F(PoolSOTest, ARequestOnANeverPrewarmedPoolMakesAnActiveMember) {
+    Transform* member = pool->Request();
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->gameObject()->name(), "Unit(Clone)");
+    EXPECT_TRUE(member->gameObject()->activeSelf());
+    EXPECT_FALSE(pool->HasBeenPrewarmed());
+}
+
+TEST_F(PoolSOTest, TheMemberReturnedLastIsHandedOutFirst) {
+    pool->Prewarm(3);
+    ASSERT_EQ(pool->Available.size(), 3u);
+    for (auto& m : pool->Available) {
+        EXPECT_FALSE(m->gameObject()->activeSelf());
+        EXPECT_EQ(m->parent(), pool->Root());
+    }
+    Transform* made3 = pool->Available[2].Get();
+    Transform* made2 = pool->Available[1].Get();
+    Transform* a = pool->Request();
+    Transform* b = pool->Request();
+    EXPECT_EQ(a, made3);
+    EXPECT_EQ(b, made2);
+    pool->Return(a);
+    pool->Return(b);
+    EXPECT_FALSE(b->gameObject()->activeSelf());
+    EXPECT_EQ(pool->Request(), b);
+    EXPECT_EQ(pool->Request(), a);
+    EXPECT_EQ(pool->Request(2).size(), 2u);  // one idle, one new
+    EXPECT_TRUE(pool->Available.empty());
+}
+
+TEST_F(PoolSOTest, AMemberReturnedTwiceIsIdleOnce) {
+    Transform* a = pool->Request();
+    Transform* b = pool->Request();
+    pool->Return(a);
+    pool->Return(std::vector<Transform*>{a, a});
+    EXPECT_EQ(pool->Available.size(), 1u);
+    EXPECT_EQ(pool->Request(), a);
+    EXPECT_NE(pool->Request(), a);
+    (void)b;
+}
+
+TEST_F(PoolSOTest, ASecondPrewarmWarnsAndMakesNothing) {
+    pool->Prewarm(2);
+    pool->Prewarm(5);
+    EXPECT_EQ(pool->Available.size(), 2u);
+    EXPECT_EQ(log().Texts(LogLevel::Warning), std::vector<std::string>{"Pool Units has already been prewarmed."});
+}
+
+TEST_F(PoolSOTest, OnlyAFactoryOfTheMatchingKindIsKept) {
+    OtherFactory other;
+    pool->Factory(&other);
+    EXPECT_EQ(pool->Factory(), nullptr);
+    EXPECT_EQ(pool->Request(), nullptr);
+    EXPECT_EQ(log().Texts(LogLevel::Error), std::vector<std::string>{"Pool Units has no factory"});
+    pool->Factory(factory);
+    EXPECT_EQ(pool->Factory(), factory);
+}
+
+TEST_F(PoolSOTest, TheRootBearsThePoolsNameUnderTheGivenParent) {
+    auto holder = engine::GameObject::Create("Holder");
+    pool->SetParent(holder->transform());
+    ASSERT_NE(pool->Root(), nullptr);
+    EXPECT_EQ(pool->Root()->gameObject()->name(), "Units");
+    EXPECT_EQ(pool->Root()->parent(), holder->transform());
+    Transform* loose = engine::GameObject::Create("Loose")->transform();
+    pool->Return(loose);
+    EXPECT_EQ(loose->parent(), pool->Root());
+}
+
+TEST_F(PoolSOTest, UnloadingThePoolForgetsItsMembersAndDestroysTheRoot) {
+    pool->Prewarm(2);
+    engine::Ref<engine::GameObject> root = pool->Root()->gameObject();
+    auto keep = pool->SharedFromThis<TransformPoolSO>();  // to look at it after its unload
+    engine::Object::DestroyImmediate(pool);
+    Frame();
+    EXPECT_FALSE(root);
+    EXPECT_TRUE(keep->Available.empty());
+    EXPECT_FALSE(keep->HasBeenPrewarmed());
+}
+
+TEST_F(PoolSOTest, MembersDestroyedWithTheirSceneArePassedOver) {
+    pool->Prewarm(2);
+    engine::Object::DestroyImmediate(pool->Available.back()->gameObject());
+    Transform* survivor = pool->Available.front().Get();
+    EXPECT_EQ(pool->Request(), survivor);
+}
+
+TEST_F(PoolSOTest, AFactoryWithoutATemplateIsAnError) {
+    factory->Prefab(nullptr);
+    EXPECT_EQ(pool->Request(), nullptr);
+    EXPECT_EQ(log().Texts(LogLevel::Error), std::vector<std::string>{"TransformFactorySO UnitFactory has no template to copy"});
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "foundation/pools/TransformPoolSO.h"
+
+RINGLET_DEFINE_TYPE(TransformPoolSO, "TransformPoolSO") { type.Field("_factory", &TransformPoolSO::_factory); }
