@@ -189,10 +189,10 @@ UIResult UIDriver::ClickText(const std::string& text) {
     return Fail("No text " + Quote(text) + " on the screen");
 }
 
-UIResult UIDriver::Type(const std::string& path, const std::string& text) {
+UIResult UIDriver::FocusField(const std::string& path, InputField*& field) {
     GameObject* go = UIHierarchy::FindByPath(path);
     if (!go) return Fail("No object at " + path);
-    auto* field = go->GetComponent<InputField>();
+    field = go->GetComponent<InputField>();
     if (!field) field = go->GetComponentInParent<InputField>();
     if (!field) return Fail(path + " is not a text field");
     if (!field->isFocused()) {
@@ -200,21 +200,19 @@ UIResult UIDriver::Type(const std::string& path, const std::string& text) {
         if (!r) return r;
         if (!field->isFocused()) return Fail(path + " did not take the focus");
     }
+    return {true, ""};
+}
+
+UIResult UIDriver::Type(const std::string& path, const std::string& text) {
+    InputField* field = nullptr;
+    if (UIResult r = FocusField(path, field); !r) return r;
     if (!field->SendText(text)) return Fail(path + " takes no typing");
     return {true, "Typed " + Quote(text) + " into " + UIHierarchy::PathOf(field->gameObject())};
 }
 
 UIResult UIDriver::Submit(const std::string& path) {
-    GameObject* go = UIHierarchy::FindByPath(path);
-    if (!go) return Fail("No object at " + path);
-    auto* field = go->GetComponent<InputField>();
-    if (!field) field = go->GetComponentInParent<InputField>();
-    if (!field) return Fail(path + " is not a text field");
-    if (!field->isFocused()) {
-        UIResult r = Click(field->gameObject());
-        if (!r) return r;
-        if (!field->isFocused()) return Fail(path + " did not take the focus");
-    }
+    InputField* field = nullptr;
+    if (UIResult r = FocusField(path, field); !r) return r;
     if (!field->SendSubmit()) return Fail(path + " takes no typing");
     return {true, "Submitted " + UIHierarchy::PathOf(field->gameObject())};
 }

@@ -7,6 +7,8 @@
 
 namespace engine::ui {
 
+class InputField;
+
 // The outcome of a driver action: whether it was done, and what happened or what stopped it.
 struct UIResult {
     bool ok = false;
@@ -59,6 +61,8 @@ public:
     std::string Dump() const;
 
 private:
+    // Finds the text field at `path` and gives it the focus with a tap if it has none.
+    UIResult FocusField(const std::string& path, InputField*& field);
     void Deliver(Vector2 screen);
     void RunPhase();
     Delivery _delivery;
