@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/ScriptableObject.h"
@@ -374,6 +375,11 @@ struct ResourceTable {
 };
 ResourceTable& Table() {
     static ResourceTable t;
+    static const bool registered = [] {
+        StaticReset::Register(&Resources::Clear);
+        return true;
+    }();
+    (void)registered;
     return t;
 }
 }  // namespace

@@ -87,6 +87,9 @@ protected:
 
 private:
     static void LoadShippedAssets() {
+        // The emitter factory names the packed emitter template.
+        std::string resources = std::string(RINGLET_SOURCE_DIR) + "/assets/resources/";
+        engine::Resources::Add("SoundEmitter", nlohmann::json::parse(std::ifstream(resources + "SoundEmitter.json")));
         std::vector<std::pair<std::string, nlohmann::json>> docs;
         for (auto& entry : std::filesystem::recursive_directory_iterator(std::string(RINGLET_SOURCE_DIR) + "/assets/audio"))
             if (entry.path().extension() == ".json")
