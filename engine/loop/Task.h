@@ -92,8 +92,33 @@ struct TaskPromiseBase {
 // in the routines phase of later frames. Unlike a routine it belongs to no component and never
 // stops on deactivation. Await it with co_await, or let it run on its own (fire and forget): an
 // exception that nobody awaits is logged as an unhandled error.
+namespace detail {
+// What every task handle shares: its state, completion, waiting on it.
+template <class T>
+class TaskHandle {
+public:
+    bool IsCompleted() const { return _state && _state->done; }
+    bool IsFaulted() const { return _state && _state->done && _state->error; }
+    // Fire and forget.
+    void Forget() { _state.reset(); }
+
+    bool await_ready() const { return !_state || _state->done; }
+    void await_suspend(std::coroutine_handle<> h) { _state->continuation = h; }
+
+protected:
+    TaskHandle() = default;
+    explicit TaskHandle(std::shared_ptr<TaskState<T>> s) : _state(std::move(s)) {}
+    // Marks the outcome as seen and rethrows the task's exception.
+    void Observe() {
+        _state->observed = true;
+        if (_state->error) std::rethrow_exception(_state->error);
+    }
+    std::shared_ptr<TaskState<T>> _state;
+};
+}  // namespace detail
+
 template <class T = void>
-class Task {
+class Task : public detail::TaskHandle<T> {
 public:
     struct promise_type : detail::TaskPromiseBase<T> {
         using detail::TaskPromiseBase<T>::TaskPromiseBase;
@@ -105,29 +130,20 @@ public:
     };
 
     Task() = default;
-    bool IsCompleted() const { return _state && _state->done; }
-    bool IsFaulted() const { return _state && _state->done && _state->error; }
-    // Fire and forget.
-    void Forget() { _state.reset(); }
-
-    bool await_ready() const { return !_state || _state->done; }
-    void await_suspend(std::coroutine_handle<> h) { _state->continuation = h; }
     T await_resume() {
-        if (!_state) throw std::logic_error("awaiting an empty task");
-        _state->observed = true;
-        if (_state->error) std::rethrow_exception(_state->error);
-        return std::move(*_state->value);
+        if (!this->_state) throw std::logic_error("awaiting an empty task");
+        this->Observe();
+        return std::move(*this->_state->value);
     }
     // The result of a completed task (rethrows its exception).
     T Result() { return await_resume(); }
 
 private:
-    explicit Task(std::shared_ptr<detail::TaskState<T>> s) : _state(std::move(s)) {}
-    std::shared_ptr<detail::TaskState<T>> _state;
+    explicit Task(std::shared_ptr<detail::TaskState<T>> s) : detail::TaskHandle<T>(std::move(s)) {}
 };
 
 template <>
-class Task<void> {
+class Task<void> : public detail::TaskHandle<void> {
 public:
     struct promise_type : detail::TaskPromiseBase<void> {
         using detail::TaskPromiseBase<void>::TaskPromiseBase;
@@ -136,22 +152,13 @@ public:
     };
 
     Task() = default;
-    bool IsCompleted() const { return _state && _state->done; }
-    bool IsFaulted() const { return _state && _state->done && _state->error; }
-    void Forget() { _state.reset(); }
-
-    bool await_ready() const { return !_state || _state->done; }
-    void await_suspend(std::coroutine_handle<> h) { _state->continuation = h; }
     void await_resume() {
-        if (!_state) return;
-        _state->observed = true;
-        if (_state->error) std::rethrow_exception(_state->error);
+        if (_state) Observe();
     }
     void Result() { await_resume(); }
 
 private:
-    explicit Task(std::shared_ptr<detail::TaskState<void>> s) : _state(std::move(s)) {}
-    std::shared_ptr<detail::TaskState<void>> _state;
+    explicit Task(std::shared_ptr<detail::TaskState<void>> s) : detail::TaskHandle<void>(std::move(s)) {}
 };
 
 enum class DelayType { DeltaTime, Realtime };
