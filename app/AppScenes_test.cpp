@@ -3,7 +3,7 @@
 #include "engine/object/Documents.h"
 #include "engine/object/World.h"
 #include "engine/scene/AssetFolder.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneLoading.h"
 #include "engine/testkit/EngineTest.h"
 #include "foundation/events/EventChannels.h"
 
@@ -14,8 +14,8 @@ namespace {
 class AppScenesTest : public engine::EngineTest {
 protected:
     void TearDown() override {
-        engine::BuildSettings::Clear();
-        engine::Resources::Clear();
+        engine::BuildList::Clear();
+        engine::PackedResources::Clear();
         EngineTest::TearDown();
     }
 };
@@ -28,16 +28,16 @@ TEST_F(AppScenesTest, InitialisationSceneReachesSceneReadyWithTheGameSceneActive
     std::string activeAtReady;
     ready->OnEventRaised += [&] {
         sceneReady = true;
-        activeAtReady = engine::World::Get().ActiveScene()->name();
+        activeAtReady = engine::World::Get().ActiveScene()->GetName();
     };
-    engine::SceneManager::LoadSceneAsync(0);
+    engine::SceneLoading::LoadAsync(0);
     ASSERT_TRUE(RunUntil([&] { return sceneReady; }, 60 * 20));
     EXPECT_EQ(activeAtReady, "Game");
-    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Initialization").IsValid());
-    EXPECT_TRUE(engine::SceneManager::GetSceneByName("PersistentManagers").IsValid());
-    EXPECT_TRUE(engine::SceneManager::GetSceneByName("GameCommon").IsValid());
-    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
-    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0);
+    EXPECT_FALSE(engine::SceneLoading::GetSceneByName("Initialization").IsValid());
+    EXPECT_TRUE(engine::SceneLoading::GetSceneByName("PersistentManagers").IsValid());
+    EXPECT_TRUE(engine::SceneLoading::GetSceneByName("GameCommon").IsValid());
+    EXPECT_EQ(Logged().Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(Logged().Count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(AppScenesTest, AMissingManagerIsOneClearErrorWhenItsSceneActivates) {
@@ -46,7 +46,7 @@ TEST_F(AppScenesTest, AMissingManagerIsOneClearErrorWhenItsSceneActivates) {
         {"name": "Loader", "components": [{"type": "SceneLoader"}]}]})"),
                                  *engine::World::Get().ActiveScene(), "check");
     Frame();
-    EXPECT_EQ(log().Texts(engine::LogLevel::Error),
+    EXPECT_EQ(Logged().Texts(engine::LogLevel::Error),
               std::vector<std::string>{"The scenes have no FadeManager, which the scene Untitled needs"});
 }
 

@@ -10,11 +10,11 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
-#include "engine/device/Application.h"
+#include "engine/device/AppEnvironment.h"
 #include "engine/device/Reachability.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/AssetFolder.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneLoading.h"
 #include "engine/store/SaveStore.h"
 #include "engine/ui/UIDriver.h"
 
@@ -79,14 +79,14 @@ bool Host::Boot() {
         return false;
     }
     std::string first = _settings.value("firstScene", "Initialization");
-    if (engine::BuildSettings::IndexOf(first) < 0) {
+    if (engine::BuildList::IndexOf(first) < 0) {
         _transcript.Line("error", "Setting 'firstScene': no scene " + first + " in the build");
         return false;
     }
     _transcript.Line("boot", "first scene " + first);
     _transcript.Line("data", engine::SaveStore::Current().HasKey("KEY_DATA_101") ? "the save record of an earlier run is there"
                                                                                 : "no save record yet; the app makes one");
-    engine::SceneManager::LoadSceneAsync(first, engine::LoadSceneMode::Single);
+    engine::SceneLoading::LoadAsync(first, engine::SceneLoadMode::Single);
     return true;
 }
 
@@ -110,9 +110,9 @@ void Host::Wait(double seconds) {
         return;
     }
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+    int rate = engine::AppEnvironment::TargetFrameRate() > 0 ? engine::AppEnvironment::TargetFrameRate() : 60;
     auto frame = std::chrono::duration<double>(1.0 / rate);
-    while (std::chrono::steady_clock::now() < until && !SignalFlag() && !engine::Application::IsQuitRequested()) {
+    while (std::chrono::steady_clock::now() < until && !SignalFlag() && !engine::AppEnvironment::IsQuitRequested()) {
         auto start = std::chrono::steady_clock::now();
         engine::Engine::Step();
         std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame));
@@ -169,8 +169,8 @@ bool Host::Execute(const std::string& line) {
         else Background(s);
     } else if (cmd == "offline" || cmd == "online") {
         if (!rest.empty()) return fail("takes no argument");
-        engine::Reachability::Set(cmd == "offline" ? engine::NetworkReachability::NotReachable
-                                                   : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Reachability::Set(cmd == "offline" ? engine::Connectivity::Offline
+                                                   : engine::Connectivity::LocalNetwork);
         _transcript.Line("network", cmd);
     } else if (cmd == "log") {
         static const std::pair<const char*, int> levels[] = {{"info", 0}, {"warning", 1}, {"error", 2}, {"off", 100}};
@@ -198,7 +198,7 @@ int Host::Run(std::istream& in) {
     std::string line;
     while (!_quit && !SignalFlag() && std::getline(in, line)) {
         if (!Execute(line)) _failed = true;
-        if (engine::Application::IsQuitRequested()) Quit();
+        if (engine::AppEnvironment::IsQuitRequested()) Quit();
     }
     Quit();
     return _failed ? 1 : 0;
@@ -233,10 +233,10 @@ int Host::RunInteractive(std::istream& in) {
         if (have) Execute(next);
         else if (eof) break;
         if (_quit) break;
-        if (engine::Application::IsQuitRequested()) break;
+        if (engine::AppEnvironment::IsQuitRequested()) break;
         auto start = std::chrono::steady_clock::now();
         engine::Engine::Step();
-        if (engine::Application::targetFrameRate() > 0) rate = engine::Application::targetFrameRate();
+        if (engine::AppEnvironment::TargetFrameRate() > 0) rate = engine::AppEnvironment::TargetFrameRate();
         std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                   std::chrono::duration<double>(1.0 / rate)));
     }

@@ -1,6 +1,6 @@
 #include "app/HostObservers.h"
 
-#include "engine/device/Application.h"
+#include "engine/device/AppEnvironment.h"
 #include "engine/device/Haptics.h"
 
 HostObservers::HostObservers(Transcript& transcript) : _transcript(transcript) {
@@ -15,11 +15,11 @@ HostObservers::HostObservers(Transcript& transcript) : _transcript(transcript) {
 HostObservers::~HostObservers() {
     engine::Log::RemoveSink(_logSink);
     engine::Haptics::SetListener(nullptr);
-    engine::Application::SetOpenUrlListener(nullptr);
+    engine::AppEnvironment::SetOpenUrlListener(nullptr);
     engine::Log::SetConsoleLevel(static_cast<int>(engine::LogLevel::Warning));
 }
 
 void HostObservers::Attach() {
     engine::Haptics::SetListener([this](const engine::HapticCall& call) { _transcript.Line("haptic", call.Describe()); });
-    engine::Application::SetOpenUrlListener([this](const std::string& url) { _transcript.Line("open url", url); });
+    engine::AppEnvironment::SetOpenUrlListener([this](const std::string& url) { _transcript.Line("open url", url); });
 }

@@ -4,7 +4,7 @@
 #include "engine/device/Permissions.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/media/FootageCatalog.h"
-#include "engine/media/WebCamTexture.h"
+#include "engine/media/CameraFeed.h"
 #include "engine/sdk/AnalyticsSdk.h"
 #include "engine/sdk/AnalyticsStandIn.h"
 #include "engine/sdk/MediationSdk.h"
@@ -38,8 +38,8 @@ void Follow(StandIn* s, Transcript& t, const char* kind, Filter keep) {
 }  // namespace
 
 HostServices::HostServices(const nlohmann::json& settings, Transcript& transcript) : _transcript(transcript) {
-    engine::FootageCatalog::unknownAddresses(engine::FootageCatalog::UnknownAddresses::PlayDefault);
-    engine::WebCamTexture::SetPermissionCheck(
+    engine::FootageCatalog::SetUnknownAddresses(engine::FootageCatalog::UnknownAddresses::PlayDefault);
+    engine::CameraFeed::SetPermissionCheck(
         [] { return engine::Permissions::HasUserAuthorized(engine::Permissions::kCamera); });
     _permissionHook = engine::FrameHooks::Add(engine::FramePhase::Queue, [] { engine::Permissions::OnFrame(); });
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Settings.h"
-#include "engine/device/Application.h"
+#include "engine/device/AppEnvironment.h"
 #include "engine/device/Reachability.h"
 #include "engine/store/PrefStore.h"
 #include "engine/store/SaveStore.h"
@@ -115,16 +115,16 @@ std::vector<std::string> HostSettings::Validate(const json& settings) {
     }
     if (settings.contains("platform") && settings["platform"].is_string()) {
         bool known = false;
-        for (auto p : {engine::RuntimePlatform::Android, engine::RuntimePlatform::IPhonePlayer, engine::RuntimePlatform::LinuxPlayer,
-                       engine::RuntimePlatform::LinuxEditor, engine::RuntimePlatform::WindowsEditor, engine::RuntimePlatform::OSXEditor})
+        for (auto p : {engine::Platform::Android, engine::Platform::IPhonePlayer, engine::Platform::LinuxPlayer,
+                       engine::Platform::LinuxEditor, engine::Platform::WindowsEditor, engine::Platform::OSXEditor})
             known = known || settings["platform"].get<std::string>() == engine::ToString(p);
         if (!known) errors.push_back("Setting 'platform' names no platform: " + settings["platform"].dump());
     }
     if (settings.contains("reachability") && settings["reachability"].is_string()) {
         auto r = settings["reachability"].get<std::string>();
         if (r != "auto" && !engine::Reachability::Parse(r))
-            errors.push_back("Setting 'reachability' must be auto, NotReachable, ReachableViaCarrierDataNetwork or "
-                             "ReachableViaLocalAreaNetwork, not \"" + r + "\"");
+            errors.push_back("Setting 'reachability' must be auto, Offline, MobileData or "
+                             "LocalNetwork, not \"" + r + "\"");
     }
     return errors;
 }
@@ -188,12 +188,12 @@ bool HostSettings::Apply(const json& s, std::string& error) {
         return false;
     }
     engine::Settings::Replace(s);
-    engine::Application::SetPersistentDataPath(data);
-    engine::Application::SetIdentifier(s.value("packageId", "com.example.ringlet"));
+    engine::AppEnvironment::SetDataFolder(data);
+    engine::AppEnvironment::SetIdentifier(s.value("packageId", "com.example.ringlet"));
     std::string platform = s.value("platform", "Android");
-    for (auto p : {engine::RuntimePlatform::Android, engine::RuntimePlatform::IPhonePlayer, engine::RuntimePlatform::LinuxPlayer,
-                   engine::RuntimePlatform::LinuxEditor, engine::RuntimePlatform::WindowsEditor, engine::RuntimePlatform::OSXEditor})
-        if (platform == engine::ToString(p)) engine::Application::SetPlatform(p);
+    for (auto p : {engine::Platform::Android, engine::Platform::IPhonePlayer, engine::Platform::LinuxPlayer,
+                   engine::Platform::LinuxEditor, engine::Platform::WindowsEditor, engine::Platform::OSXEditor})
+        if (platform == engine::ToString(p)) engine::AppEnvironment::SetPlatform(p);
     engine::PrefStore::SetCurrent(std::make_shared<engine::PrefStore>(data));
     engine::SaveStore::SetCurrent(std::make_shared<engine::SaveStore>(data));
     const json& screen = s.at("screen");

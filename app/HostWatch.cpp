@@ -43,8 +43,8 @@ void HostWatch::EndOfFrame() {
 void HostWatch::Panels() {
     _panelsChanged = false;
     std::set<std::string> now;
-    for (auto* p : engine::FindObjectsOfType<PanelBase>(true))
-        if (p->IsShow() && p->gameObject()->activeInHierarchy()) now.insert(p->GetType().fullName);
+    for (auto* p : engine::FindAll<PanelBase>(true))
+        if (p->IsShow() && p->Owner()->IsActiveInTree()) now.insert(p->GetType().fullName);
     for (const auto& name : _shown)
         if (!now.count(name)) _transcript.Line("panel hidden", name);
     for (const auto& name : now)

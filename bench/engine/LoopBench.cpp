@@ -7,28 +7,28 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/object/World.h"
 
 namespace engine {
 namespace {
 
-class Waiter : public MonoBehaviour {
-    RINGLET_TYPE(Waiter, MonoBehaviour)
+class Waiter : public Script {
+    RINGLET_TYPE(Waiter, Script)
 public:
     int resumed = 0;
     Routine Loop() {
         for (;;) {
-            co_await WaitForSeconds(0);
+            co_await WaitGameSeconds(0);
             ++resumed;
         }
     }
 };
 RINGLET_DEFINE_TYPE(Waiter, "Bench.Waiter") {}
 
-class Idle : public MonoBehaviour {
-    RINGLET_TYPE(Idle, MonoBehaviour)
+class Idle : public Script {
+    RINGLET_TYPE(Idle, Script)
 };
 RINGLET_DEFINE_TYPE(Idle, "Bench.Idle") {}
 
@@ -49,9 +49,9 @@ BENCHMARK(BM_PlainCallbacks1000);
 
 void BM_Routines1000GameTimeWaits(benchmark::State& state) {
     Fresh();
-    auto go = GameObject::Create("w");
+    auto go = SceneObject::Create("w");
     auto* w = go->AddComponent<Waiter>();
-    for (int i = 0; i < 1000; ++i) w->StartCoroutine(w->Loop());
+    for (int i = 0; i < 1000; ++i) w->StartRoutine(w->Loop());
     auto& t = Time::S();
     for (auto _ : state) {
         // One frame's worth of time for the waits, then the routine phase alone.
@@ -67,7 +67,7 @@ void BM_FastForwardHourOver200Idle(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Fresh();
-        for (int i = 0; i < 200; ++i) GameObject::Create("idle")->AddComponent<Idle>();
+        for (int i = 0; i < 200; ++i) SceneObject::Create("idle")->AddComponent<Idle>();
         state.ResumeTiming();
         for (int i = 0; i < 216000; ++i) Engine::Step(1.0f / 60);
     }

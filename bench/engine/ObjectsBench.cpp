@@ -4,15 +4,15 @@
 
 #include "engine/core/Clock.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "engine/object/Documents.h"
 #include "engine/object/World.h"
 
 namespace engine {
 namespace {
 
-class Counter : public MonoBehaviour {
-    RINGLET_TYPE(Counter, MonoBehaviour)
+class Counter : public Script {
+    RINGLET_TYPE(Counter, Script)
 public:
     int value = 0;
     Ref<Counter> next;
@@ -31,11 +31,11 @@ void Fresh() {
     Engine::Boot();
 }
 
-GameObject* BuildInCode(Transform* parent) {
-    auto root = GameObject::Create("Root", parent);
+SceneObject* BuildInCode(Transform* parent) {
+    auto root = SceneObject::Create("Root", parent);
     Counter* prev = root->AddComponent<Counter>();
     for (int i = 0; i < 9; ++i) {
-        auto child = GameObject::Create("Child", root->transform());
+        auto child = SceneObject::Create("Child", root->GetTransform());
         auto* c = child->AddComponent<Counter>();
         prev->next = c;
         prev = c;
@@ -45,12 +45,12 @@ GameObject* BuildInCode(Transform* parent) {
 
 void BM_BuildSubtreeInCode(benchmark::State& state) {
     Fresh();
-    auto holder = GameObject::Create("Holder");
+    auto holder = SceneObject::Create("Holder");
     for (auto _ : state) {
-        GameObject* g = BuildInCode(holder->transform());
+        SceneObject* g = BuildInCode(holder->GetTransform());
         benchmark::DoNotOptimize(g);
         state.PauseTiming();
-        Object::DestroyImmediate(g);
+        Object::DestroyNow(g);
         state.ResumeTiming();
     }
 }
@@ -58,16 +58,16 @@ BENCHMARK(BM_BuildSubtreeInCode);
 
 void BM_InstantiateTemplate(benchmark::State& state) {
     Fresh();
-    auto holder = GameObject::Create("Holder");
-    GameObject* source = BuildInCode(nullptr);
+    auto holder = SceneObject::Create("Holder");
+    SceneObject* source = BuildInCode(nullptr);
     auto doc = Documents::StoreObject(*source);
-    Object::DestroyImmediate(source);
-    GameObject* tmpl = Documents::LoadTemplate(doc, "Ten");
+    Object::DestroyNow(source);
+    SceneObject* tmpl = Documents::LoadTemplate(doc, "Ten");
     for (auto _ : state) {
-        GameObject* g = Documents::Instantiate(*tmpl, holder->transform());
+        SceneObject* g = Documents::Instantiate(*tmpl, holder->GetTransform());
         benchmark::DoNotOptimize(g);
         state.PauseTiming();
-        Object::DestroyImmediate(g);
+        Object::DestroyNow(g);
         state.ResumeTiming();
     }
 }
@@ -92,9 +92,9 @@ BENCHMARK(BM_PlainVirtualCalls1000);
 
 void BM_FrameOf1000Updates(benchmark::State& state) {
     Fresh();
-    std::vector<Ref<GameObject>> keep;
+    std::vector<Ref<SceneObject>> keep;
     for (int i = 0; i < 1000; ++i) {
-        auto go = GameObject::Create("c");
+        auto go = SceneObject::Create("c");
         go->AddComponent<Counter>();
         keep.push_back(go);
     }

@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/loop/Engine.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/store/SaveStore.h"
 #include "foundation/persistence/DataManager.h"
 
@@ -50,15 +50,15 @@ public:
         engine::Clock::Reset();
     }
     DataManager* StartDataManager() {
-        _object = engine::GameObject::Create("DataManager");
+        _object = engine::SceneObject::Create("DataManager");
         return _object->AddComponent<DataManager>();
     }
-    void StopDataManager() { engine::Object::DestroyImmediate(_object.Get()); }
+    void StopDataManager() { engine::Object::DestroyNow(_object.Get()); }
     const std::filesystem::path& Folder() const { return _folder.Path(); }
 
 private:
     ::Folder _folder;
-    engine::Ref<engine::GameObject> _object;
+    engine::Ref<engine::SceneObject> _object;
 };
 
 void FillChats(DataManager& data) {

@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/PointerDispatcher.h"
+#include "engine/ui/HitTester.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -29,31 +29,31 @@ struct Scene {
         Engine::Reset();
         Clock::Set(std::make_shared<FakeClock>());
         Engine::Boot();
-        GameObject* root = GameObject::CreateUI("Canvas").Get();
+        SceneObject* root = SceneObject::CreateUI("Canvas").Get();
         root->AddComponent<Canvas>();
-        root->AddComponent<GraphicRaycaster>();
+        root->AddComponent<HitTester>();
         for (int p = 0; p < 10; ++p) {
-            GameObject* panel = GameObject::CreateUI("Panel" + std::to_string(p), root->transform()).Get();
-            auto* rt = dynamic_cast<RectTransform*>(panel->transform());
-            rt->anchorMin({0, 0});
-            rt->anchorMax({1, 1});
-            rt->sizeDelta({0, 0});
+            SceneObject* panel = SceneObject::CreateUI("Panel" + std::to_string(p), root->GetTransform()).Get();
+            auto* rt = dynamic_cast<AnchoredTransform*>(panel->GetTransform());
+            rt->SetAnchorMin({0, 0});
+            rt->SetAnchorMax({1, 1});
+            rt->SetSize({0, 0});
             auto* group = panel->AddComponent<CanvasGroup>();
             panel->AddComponent<Image>();
-            if (p != 9) panel->AddComponent<Canvas>()->enabled(false);  // hidden panels
-            if (p != 9) group->alpha(0);
+            if (p != 9) panel->AddComponent<Canvas>()->SetEnabled(false);  // hidden panels
+            if (p != 9) group->SetAlpha(0);
             for (int b = 0; b < 30; ++b) {
-                GameObject* go = GameObject::CreateUI("Button" + std::to_string(b), panel->transform()).Get();
-                auto* br = dynamic_cast<RectTransform*>(go->transform());
-                br->anchorMin({0, 0});
-                br->anchorMax({0, 0});
-                br->pivot({0, 0});
-                br->anchoredPosition({static_cast<float>(b % 5) * 200.0f, static_cast<float>(b / 5) * 150.0f});
-                br->sizeDelta({180, 120});
+                SceneObject* go = SceneObject::CreateUI("Button" + std::to_string(b), panel->GetTransform()).Get();
+                auto* br = dynamic_cast<AnchoredTransform*>(go->GetTransform());
+                br->SetAnchorMin({0, 0});
+                br->SetAnchorMax({0, 0});
+                br->SetPivot({0, 0});
+                br->SetAnchorOffset({static_cast<float>(b % 5) * 200.0f, static_cast<float>(b / 5) * 150.0f});
+                br->SetSize({180, 120});
                 go->AddComponent<Image>();
                 go->AddComponent<Button>();
-                GameObject* label = GameObject::CreateUI("Label", go->transform()).Get();
-                label->AddComponent<Text>()->text("Button " + std::to_string(b));
+                SceneObject* label = SceneObject::CreateUI("Label", go->GetTransform()).Get();
+                label->AddComponent<Text>()->SetText("Button " + std::to_string(b));
             }
         }
     }
@@ -64,11 +64,11 @@ struct Scene {
     }
 };
 
-void BM_RaycastAll(benchmark::State& state) {
+void BM_HitTestAll(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) benchmark::DoNotOptimize(EventSystem::RaycastAll({500, 300}));
+    for (auto _ : state) benchmark::DoNotOptimize(PointerDispatcher::HitTestAll({500, 300}));
 }
-BENCHMARK(BM_RaycastAll);
+BENCHMARK(BM_HitTestAll);
 
 void BM_LayoutPass(benchmark::State& state) {
     Scene scene;
@@ -93,7 +93,7 @@ void BM_WrapParagraph(benchmark::State& state) {
     std::string text;
     for (int i = 0; i < 40; ++i) text += "word" + std::to_string(i) + " ";
     for (auto _ : state)
-        benchmark::DoNotOptimize(TextLayout::Compute(text, {40, true, TextAnchor::UpperLeft}, Rect{0, 0, 875, 0}));
+        benchmark::DoNotOptimize(TextLayout::Compute(text, {40, true, BoxAlign::UpperLeft}, Rect{0, 0, 875, 0}));
 }
 BENCHMARK(BM_WrapParagraph);
 

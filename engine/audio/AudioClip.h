@@ -2,25 +2,25 @@
 #include <memory>
 #include <string>
 
-#include "engine/object/ScriptableObject.h"
+#include "engine/object/DataAsset.h"
 
 namespace engine {
 
 // A sound asset. Nothing is decoded: the length and format come from the asset's metadata.
-class AudioClip : public ScriptableObject {
-    RINGLET_TYPE(AudioClip, ScriptableObject)
+class AudioClip : public DataAsset {
+    RINGLET_TYPE(AudioClip, DataAsset)
 public:
     // A clip outside the asset table, for code that makes clips at run time and for tests.
     static std::shared_ptr<AudioClip> Make(const std::string& name, float lengthSeconds);
 
-    float length() const { return _length; }
-    void length(float seconds);
-    int frequency() const { return _frequency; }
-    void frequency(int hz) { _frequency = hz > 0 ? hz : _frequency; }
-    int channels() const { return _channels; }
-    void channels(int n) { _channels = n > 0 ? n : _channels; }
+    float Length() const { return _length; }
+    void SetLength(float seconds);
+    int Frequency() const { return _frequency; }
+    void SetFrequency(int hz) { _frequency = hz > 0 ? hz : _frequency; }
+    int Channels() const { return _channels; }
+    void SetChannels(int n) { _channels = n > 0 ? n : _channels; }
     // Sample frames per channel.
-    int samples() const;
+    int Samples() const;
 
 private:
     float _length = 0;

@@ -1,14 +1,14 @@
 #include "engine/audio/AudioMixer.h"
 
-#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/MixerGroup.h"
 
 namespace engine {
 
 RINGLET_DEFINE_TYPE(AudioMixer, "engine.AudioMixer") {
-    type.Field("m_ExposedParameters", &AudioMixer::_exposedParameters).Field("m_Groups", &AudioMixer::_groups);
+    type.Field("exposedParameters", &AudioMixer::_exposedParameters).Field("groups", &AudioMixer::_groups);
 }
 
-const AudioMixerExposedParameter* AudioMixer::Find(const std::string& name) const {
+const MixerParameter* AudioMixer::Find(const std::string& name) const {
     for (auto& p : _exposedParameters)
         if (p.name == name) return &p;
     return nullptr;
@@ -56,19 +56,19 @@ std::map<std::string, float> AudioMixer::ParameterValues() const {
     return out;
 }
 
-std::vector<AudioMixerGroup*> AudioMixer::FindMatchingGroups(const std::string& subPath) const {
-    std::vector<AudioMixerGroup*> out;
+std::vector<MixerGroup*> AudioMixer::FindMatchingGroups(const std::string& subPath) const {
+    std::vector<MixerGroup*> out;
     for (auto& g : _groups)
         if (g && g->Path().find(subPath) != std::string::npos) out.push_back(g.Get());
     return out;
 }
 
-void AudioMixer::AddGroup(AudioMixerGroup* group) {
+void AudioMixer::AddGroup(MixerGroup* group) {
     if (!group) return;
     for (auto& g : _groups)
         if (g == group) return;
     _groups.push_back(group);
-    group->audioMixer(this);
+    group->SetMixer(this);
 }
 
 }  // namespace engine

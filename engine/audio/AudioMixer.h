@@ -4,25 +4,25 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
-#include "engine/object/ScriptableObject.h"
+#include "engine/object/DataAsset.h"
 
 namespace engine {
 
-class AudioMixerGroup;
+class MixerGroup;
 
 // A float the mixer lets code set by name (a group's attenuation in decibels, an effect level).
-struct AudioMixerExposedParameter {
+struct MixerParameter {
     std::string name;
     float defaultValue = 0;
-    static void DeclareFields(RecordBuilder<AudioMixerExposedParameter>& r) {
-        r.Field("m_Name", &AudioMixerExposedParameter::name).Field("m_DefaultValue", &AudioMixerExposedParameter::defaultValue);
+    static void DeclareFields(RecordBuilder<MixerParameter>& r) {
+        r.Field("name", &MixerParameter::name).Field("defaultValue", &MixerParameter::defaultValue);
     }
 };
 
 // A mixer asset: its groups and the parameters it exposes. Only exposed names can be set or
 // read; any other name answers false and changes nothing.
-class AudioMixer : public ScriptableObject {
-    RINGLET_TYPE(AudioMixer, ScriptableObject)
+class AudioMixer : public DataAsset {
+    RINGLET_TYPE(AudioMixer, DataAsset)
 public:
     bool SetFloat(const std::string& name, float value);
     bool GetFloat(const std::string& name, float& value) const;
@@ -36,15 +36,15 @@ public:
     std::map<std::string, float> ParameterValues() const;
 
     // The groups whose path ("Master/Music") contains `subPath`; all groups for an empty one.
-    std::vector<AudioMixerGroup*> FindMatchingGroups(const std::string& subPath) const;
-    void AddGroup(AudioMixerGroup* group);
-    const std::vector<Ref<AudioMixerGroup>>& groups() const { return _groups; }
+    std::vector<MixerGroup*> FindMatchingGroups(const std::string& subPath) const;
+    void AddGroup(MixerGroup* group);
+    const std::vector<Ref<MixerGroup>>& Groups() const { return _groups; }
 
 private:
-    const AudioMixerExposedParameter* Find(const std::string& name) const;
+    const MixerParameter* Find(const std::string& name) const;
 
-    std::vector<AudioMixerExposedParameter> _exposedParameters;
-    std::vector<Ref<AudioMixerGroup>> _groups;
+    std::vector<MixerParameter> _exposedParameters;
+    std::vector<Ref<MixerGroup>> _groups;
     std::map<std::string, float> _values;  // parameters set away from their default
 };
 

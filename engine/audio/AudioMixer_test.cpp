@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/MixerGroup.h"
 #include "engine/testkit/EngineTest.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ class AudioMixerTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        _mixer = ScriptableObject::CreateInstance<AudioMixer>();
+        _mixer = DataAsset::Make<AudioMixer>();
         for (const char* p : {"MasterVolume", "MusicVolume", "SFXVolume"}) _mixer->ExposeParameter(p, 0);
     }
     std::shared_ptr<AudioMixer> _mixer;
@@ -40,19 +40,19 @@ TEST_F(AudioMixerTest, ExposedParametersKeepWhatWasSetUntilCleared) {
 }
 
 TEST_F(AudioMixerTest, GroupsAreFoundByPathAndAttenuateDownTheTree) {
-    auto master = ScriptableObject::CreateInstance<AudioMixerGroup>();
-    master->name("Master");
-    master->volumeParameter("MasterVolume");
-    auto music = ScriptableObject::CreateInstance<AudioMixerGroup>();
-    music->name("Music");
-    music->volumeParameter("MusicVolume");
-    music->parent(master.get());
-    master->parent(music.get());  // a loop is refused
+    auto master = DataAsset::Make<MixerGroup>();
+    master->SetName("Master");
+    master->SetVolumeParameter("MasterVolume");
+    auto music = DataAsset::Make<MixerGroup>();
+    music->SetName("Music");
+    music->SetVolumeParameter("MusicVolume");
+    music->SetParent(master.get());
+    master->SetParent(music.get());  // a loop is refused
     _mixer->AddGroup(master.get());
     _mixer->AddGroup(music.get());
 
     EXPECT_EQ(music->Path(), "Master/Music");
-    EXPECT_EQ(master->parent(), nullptr);
+    EXPECT_EQ(master->Parent(), nullptr);
     ASSERT_EQ(_mixer->FindMatchingGroups("Music").size(), 1u);
     EXPECT_EQ(_mixer->FindMatchingGroups("Music")[0], music.get());
     EXPECT_EQ(_mixer->FindMatchingGroups("").size(), 2u);

@@ -6,7 +6,7 @@
 namespace engine {
 
 RINGLET_DEFINE_TYPE(AudioSampler, "engine.AudioSampler") {
-    type.Field("m_AudioSources", &AudioSampler::_audioSources);
+    type.Field("audioSources", &AudioSampler::_audioSources);
     type.Method("Play", &AudioSampler::Play).Method("Pause", &AudioSampler::Pause).Method("Stop", &AudioSampler::Stop);
 }
 
@@ -36,23 +36,23 @@ void AudioSampler::Stop() {
 
 bool AudioSampler::IsPlaying() const {
     return std::any_of(_audioSources.begin(), _audioSources.end(), [](const Ref<AudioSource>& s) {
-        return s && s->isPlaying();
+        return s && s->IsPlaying();
     });
 }
 
-float AudioSampler::level() const {
+float AudioSampler::Level() const {
     const AudioSource* playing = nullptr;
     for (auto& s : _audioSources)
-        if (s && s->isPlaying()) {
+        if (s && s->IsPlaying()) {
             playing = s.Get();
             break;
         }
     if (!playing) return 0;
     if (_injected) return std::clamp(std::isnan(*_injected) ? 0.0f : *_injected, 0.0f, 1.0f);
     // Two incommensurate waves: it rises and falls without repeating too visibly.
-    float t = playing->time();
+    float t = playing->GetTime();
     float v = 0.5f + 0.3f * std::sin(t * 9.0f) + 0.2f * std::sin(t * 23.0f + 1.0f);
-    return std::clamp(v * playing->audibleVolume(), 0.0f, 1.0f);
+    return std::clamp(v * playing->AudibleVolume(), 0.0f, 1.0f);
 }
 
 }  // namespace engine

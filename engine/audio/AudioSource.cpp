@@ -7,32 +7,32 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 
 namespace engine {
 
 RINGLET_DEFINE_TYPE(AudioSource, "engine.AudioSource") {
-    type.Field("m_Clip", &AudioSource::_clip)
-        .Field("m_OutputAudioMixerGroup", &AudioSource::_outputAudioMixerGroup)
-        .Field("m_Mute", &AudioSource::_mute)
-        .Field("m_BypassEffects", &AudioSource::_bypassEffects)
-        .Field("m_BypassListenerEffects", &AudioSource::_bypassListenerEffects)
-        .Field("m_BypassReverbZones", &AudioSource::_bypassReverbZones)
-        .Field("m_PlayOnAwake", &AudioSource::_playOnAwake)
-        .Field("m_Loop", &AudioSource::_loop)
-        .Field("m_Priority", &AudioSource::_priority)
-        .Field("m_Volume", &AudioSource::_volume)
-        .Field("m_Pitch", &AudioSource::_pitch)
-        .Field("m_PanStereo", &AudioSource::_panStereo)
-        .Field("m_SpatialBlend", &AudioSource::_spatialBlend)
-        .Field("m_ReverbZoneMix", &AudioSource::_reverbZoneMix)
-        .Field("m_DopplerLevel", &AudioSource::_dopplerLevel)
-        .Field("m_Spread", &AudioSource::_spread)
-        .Field("m_RolloffMode", &AudioSource::_rolloffMode)
-        .Field("m_MinDistance", &AudioSource::_minDistance)
-        .Field("m_MaxDistance", &AudioSource::_maxDistance)
-        .Field("m_IgnoreListenerVolume", &AudioSource::_ignoreListenerVolume)
-        .Field("m_IgnoreListenerPause", &AudioSource::_ignoreListenerPause);
+    type.Field("clip", &AudioSource::_clip)
+        .Field("output", &AudioSource::_output)
+        .Field("mute", &AudioSource::_mute)
+        .Field("bypassEffects", &AudioSource::_bypassEffects)
+        .Field("bypassListenerEffects", &AudioSource::_bypassListenerEffects)
+        .Field("bypassReverbZones", &AudioSource::_bypassReverbZones)
+        .Field("playOnCreate", &AudioSource::_playOnCreate)
+        .Field("loop", &AudioSource::_loop)
+        .Field("priority", &AudioSource::_priority)
+        .Field("volume", &AudioSource::_volume)
+        .Field("pitch", &AudioSource::_pitch)
+        .Field("panStereo", &AudioSource::_panStereo)
+        .Field("spatialBlend", &AudioSource::_spatialBlend)
+        .Field("reverbZoneMix", &AudioSource::_reverbZoneMix)
+        .Field("dopplerLevel", &AudioSource::_dopplerLevel)
+        .Field("spread", &AudioSource::_spread)
+        .Field("falloff", &AudioSource::_falloff)
+        .Field("minDistance", &AudioSource::_minDistance)
+        .Field("maxDistance", &AudioSource::_maxDistance)
+        .Field("ignoreListenerVolume", &AudioSource::_ignoreListenerVolume)
+        .Field("ignoreListenerPause", &AudioSource::_ignoreListenerPause);
     type.Method("Play", &AudioSource::Play).Method("Pause", &AudioSource::Pause).Method("Stop", &AudioSource::Stop);
 }
 
@@ -68,13 +68,13 @@ LazyFrameHook& AudioSource::FrameHook() {
 const bool AudioSource::kFrameHookReady = (FrameHook(), true);
 
 void AudioSource::AdvanceAll() {
-    float dt = Time::unscaledDeltaTime();
+    float dt = Time::RealDelta();
     auto list = S().active;
     std::vector<Ref<AudioSource>> keep;
     for (auto& ref : list) {
         AudioSource* s = ref.Get();
         if (!s) continue;
-        if (s->isPlaying() && !s->_suspended && s->_resumedAtFrame != Time::frameCount()) s->Advance(dt);
+        if (s->IsPlaying() && !s->_suspended && s->_resumedAtFrame != Time::FrameCount()) s->Advance(dt);
         if (s->_mainActive || !s->_oneShots.empty()) keep.push_back(ref);
     }
     // Sources that started during this pass were appended to the live list after the copy.
@@ -93,7 +93,7 @@ void AudioSource::Advance(float seconds) {
     float step = seconds * _pitch;
     if (_mainActive) {
         AudioClip* c = _clip.Get();
-        float len = c ? c->length() : 0.0f;
+        float len = c ? c->Length() : 0.0f;
         if (!c) {
             _mainActive = false;
             _time = 0;
@@ -119,7 +119,7 @@ void AudioSource::Advance(float seconds) {
     std::erase_if(_oneShots, [](const OneShot& o) { return o.remaining <= 0; });
 }
 
-void AudioSource::clip(AudioClip* c) {
+void AudioSource::SetClip(AudioClip* c) {
     if (c == _clip.Get()) return;
     _mainActive = false;
     _paused = _paused && !_oneShots.empty();
@@ -127,19 +127,19 @@ void AudioSource::clip(AudioClip* c) {
     _clip = c;
 }
 
-void AudioSource::priority(int v) { _priority = std::clamp(v, 0, 256); }
-void AudioSource::volume(float v) { _volume = Clamped(v, 0, 1, _volume); }
-void AudioSource::pitch(float v) { _pitch = Clamped(v, -3, 3, _pitch); }
-void AudioSource::panStereo(float v) { _panStereo = Clamped(v, -1, 1, _panStereo); }
-void AudioSource::spatialBlend(float v) { _spatialBlend = Clamped(v, 0, 1, _spatialBlend); }
-void AudioSource::reverbZoneMix(float v) { _reverbZoneMix = Clamped(v, 0, 1.1f, _reverbZoneMix); }
-void AudioSource::dopplerLevel(float v) { _dopplerLevel = Clamped(v, 0, 5, _dopplerLevel); }
-void AudioSource::spread(float v) { _spread = Clamped(v, 0, 360, _spread); }
-void AudioSource::minDistance(float v) { _minDistance = Clamped(v, 0, 1e9f, _minDistance); }
-void AudioSource::maxDistance(float v) { _maxDistance = Clamped(v, 0, 1e9f, _maxDistance); }
+void AudioSource::SetPriority(int v) { _priority = std::clamp(v, 0, 256); }
+void AudioSource::SetVolume(float v) { _volume = Clamped(v, 0, 1, _volume); }
+void AudioSource::SetPitch(float v) { _pitch = Clamped(v, -3, 3, _pitch); }
+void AudioSource::SetPanStereo(float v) { _panStereo = Clamped(v, -1, 1, _panStereo); }
+void AudioSource::SetSpatialBlend(float v) { _spatialBlend = Clamped(v, 0, 1, _spatialBlend); }
+void AudioSource::SetReverbZoneMix(float v) { _reverbZoneMix = Clamped(v, 0, 1.1f, _reverbZoneMix); }
+void AudioSource::SetDopplerLevel(float v) { _dopplerLevel = Clamped(v, 0, 5, _dopplerLevel); }
+void AudioSource::SetSpread(float v) { _spread = Clamped(v, 0, 360, _spread); }
+void AudioSource::SetMinDistance(float v) { _minDistance = Clamped(v, 0, 1e9f, _minDistance); }
+void AudioSource::SetMaxDistance(float v) { _maxDistance = Clamped(v, 0, 1e9f, _maxDistance); }
 
 void AudioSource::Play() {
-    if (!isActiveAndEnabled()) {
+    if (!IsRunning()) {
         Log::Warning("Cannot play " + ToString() + ": the audio source is disabled", this);
         return;
     }
@@ -159,7 +159,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Pause() {
-    if (isPlaying()) _paused = true;
+    if (IsPlaying()) _paused = true;
 }
 
 void AudioSource::UnPause() {
@@ -181,27 +181,27 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
         Log::Warning("PlayOneShot on " + ToString() + " needs a clip", this);
         return;
     }
-    if (!isActiveAndEnabled()) {
+    if (!IsRunning()) {
         Log::Warning("Cannot play " + ToString() + ": the audio source is disabled", this);
         return;
     }
-    if (oneShot->length() <= 0) return;
-    _oneShots.push_back({oneShot, oneShot->length()});
+    if (oneShot->Length() <= 0) return;
+    _oneShots.push_back({oneShot, oneShot->Length()});
     float scale = std::isnan(volumeScale) ? 1.0f : std::max(0.0f, volumeScale);
     Record(AudioPlayRecord::Kind::OneShot, oneShot, 0, _volume * scale);
     Track();
 }
 
-void AudioSource::time(float seconds) {
+void AudioSource::SetTime(float seconds) {
     AudioClip* c = _clip.Get();
     if (!c || std::isnan(seconds)) return;
-    _time = std::clamp(seconds, 0.0f, c->length());
+    _time = std::clamp(seconds, 0.0f, c->Length());
 }
 
-float AudioSource::audibleVolume() const {
+float AudioSource::AudibleVolume() const {
     if (_mute) return 0;
     float v = _volume;
-    if (auto* g = _outputAudioMixerGroup.Get()) v *= g->Gain();
+    if (auto* g = _output.Get()) v *= g->Gain();
     return v;
 }
 
@@ -209,12 +209,12 @@ void AudioSource::Record(AudioPlayRecord::Kind kind, AudioClip* played, float st
     AudioPlayRecord r;
     r.kind = kind;
     r.source = this;
-    r.objectName = gameObject() ? gameObject()->name() : std::string();
-    r.clip = played ? played->name() : std::string();
+    r.objectName = Owner() ? Owner()->GetName() : std::string();
+    r.clip = played ? played->GetName() : std::string();
     r.startTime = startTime;
     r.loop = kind == AudioPlayRecord::Kind::OneShot ? false : _loop;
     r.volume = volume;
-    r.frame = Time::frameCount();
+    r.frame = Time::FrameCount();
     S().log.push_back(std::move(r));
 }
 
@@ -222,14 +222,14 @@ const std::vector<AudioPlayRecord>& AudioSource::PlayLog() { return S().log; }
 void AudioSource::ClearPlayLog() { S().log.clear(); }
 
 void AudioSource::OnEnable() {
-    if (_playOnAwake && _clip) Play();
+    if (_playOnCreate && _clip) Play();
 }
 
 void AudioSource::OnDisable() { Stop(); }
 
-void AudioSource::OnApplicationPause(bool paused) {
+void AudioSource::OnAppPause(bool paused) {
     _suspended = paused;
-    if (!paused) _resumedAtFrame = Time::frameCount();
+    if (!paused) _resumedAtFrame = Time::FrameCount();
 }
 
 }  // namespace engine

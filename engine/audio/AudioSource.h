@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixerGroup.h"
-#include "engine/object/Behaviour.h"
+#include "engine/audio/MixerGroup.h"
+#include "engine/object/LifecycleComponent.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ namespace engine {
 class LazyFrameHook;
 class AudioSource;
 
-enum class AudioRolloffMode { Logarithmic = 0, Linear = 1, Custom = 2 };
+enum class DistanceFalloff { Logarithmic = 0, Linear = 1, Custom = 2 };
 
 // One entry of the play log that tests read: what started, where, how loud.
 struct AudioPlayRecord {
@@ -34,55 +34,55 @@ struct AudioPlayRecord {
 // stopped one it starts at the position last set (0 after a stop or an end). A one-shot plays
 // over whatever the source plays and counts as playing until it has run out. Playback halts
 // while the app is paused, so time spent in the background is not heard.
-class AudioSource : public Behaviour {
-    RINGLET_TYPE(AudioSource, Behaviour)
+class AudioSource : public LifecycleComponent {
+    RINGLET_TYPE(AudioSource, LifecycleComponent)
 public:
-    AudioClip* clip() const { return _clip.Get(); }
+    AudioClip* Clip() const { return _clip.Get(); }
     // A new clip stops what the source played.
-    void clip(AudioClip* c);
-    AudioMixerGroup* outputAudioMixerGroup() const { return _outputAudioMixerGroup.Get(); }
-    void outputAudioMixerGroup(AudioMixerGroup* g) { _outputAudioMixerGroup = g; }
+    void SetClip(AudioClip* c);
+    MixerGroup* Output() const { return _output.Get(); }
+    void SetOutput(MixerGroup* g) { _output = g; }
 
-    bool mute() const { return _mute; }
-    void mute(bool v) { _mute = v; }
-    bool bypassEffects() const { return _bypassEffects; }
-    void bypassEffects(bool v) { _bypassEffects = v; }
-    bool bypassListenerEffects() const { return _bypassListenerEffects; }
-    void bypassListenerEffects(bool v) { _bypassListenerEffects = v; }
-    bool bypassReverbZones() const { return _bypassReverbZones; }
-    void bypassReverbZones(bool v) { _bypassReverbZones = v; }
-    bool playOnAwake() const { return _playOnAwake; }
-    void playOnAwake(bool v) { _playOnAwake = v; }
-    bool loop() const { return _loop; }
-    void loop(bool v) { _loop = v; }
-    bool ignoreListenerVolume() const { return _ignoreListenerVolume; }
-    void ignoreListenerVolume(bool v) { _ignoreListenerVolume = v; }
-    bool ignoreListenerPause() const { return _ignoreListenerPause; }
-    void ignoreListenerPause(bool v) { _ignoreListenerPause = v; }
+    bool Mute() const { return _mute; }
+    void SetMute(bool v) { _mute = v; }
+    bool BypassEffects() const { return _bypassEffects; }
+    void SetBypassEffects(bool v) { _bypassEffects = v; }
+    bool BypassListenerEffects() const { return _bypassListenerEffects; }
+    void SetBypassListenerEffects(bool v) { _bypassListenerEffects = v; }
+    bool BypassReverbZones() const { return _bypassReverbZones; }
+    void SetBypassReverbZones(bool v) { _bypassReverbZones = v; }
+    bool PlayOnCreate() const { return _playOnCreate; }
+    void SetPlayOnCreate(bool v) { _playOnCreate = v; }
+    bool Loop() const { return _loop; }
+    void SetLoop(bool v) { _loop = v; }
+    bool IgnoreListenerVolume() const { return _ignoreListenerVolume; }
+    void SetIgnoreListenerVolume(bool v) { _ignoreListenerVolume = v; }
+    bool IgnoreListenerPause() const { return _ignoreListenerPause; }
+    void SetIgnoreListenerPause(bool v) { _ignoreListenerPause = v; }
 
     // Numeric settings are kept inside the ranges the mixer accepts; a NaN leaves them as they were.
-    int priority() const { return _priority; }                 // 0 (highest) .. 256
-    void priority(int v);
-    float volume() const { return _volume; }                   // 0 .. 1
-    void volume(float v);
-    float pitch() const { return _pitch; }                     // -3 .. 3; negative plays backwards
-    void pitch(float v);
-    float panStereo() const { return _panStereo; }             // -1 .. 1
-    void panStereo(float v);
-    float spatialBlend() const { return _spatialBlend; }       // 0 (2D) .. 1 (3D)
-    void spatialBlend(float v);
-    float reverbZoneMix() const { return _reverbZoneMix; }     // 0 .. 1.1
-    void reverbZoneMix(float v);
-    float dopplerLevel() const { return _dopplerLevel; }       // 0 .. 5
-    void dopplerLevel(float v);
-    float spread() const { return _spread; }                   // 0 .. 360 degrees
-    void spread(float v);
-    AudioRolloffMode rolloffMode() const { return _rolloffMode; }
-    void rolloffMode(AudioRolloffMode m) { _rolloffMode = m; }
-    float minDistance() const { return _minDistance; }         // >= 0
-    void minDistance(float v);
-    float maxDistance() const { return _maxDistance; }         // >= 0
-    void maxDistance(float v);
+    int Priority() const { return _priority; }                 // 0 (highest) .. 256
+    void SetPriority(int v);
+    float Volume() const { return _volume; }                   // 0 .. 1
+    void SetVolume(float v);
+    float Pitch() const { return _pitch; }                     // -3 .. 3; negative plays backwards
+    void SetPitch(float v);
+    float PanStereo() const { return _panStereo; }             // -1 .. 1
+    void SetPanStereo(float v);
+    float SpatialBlend() const { return _spatialBlend; }       // 0 (2D) .. 1 (3D)
+    void SetSpatialBlend(float v);
+    float ReverbZoneMix() const { return _reverbZoneMix; }     // 0 .. 1.1
+    void SetReverbZoneMix(float v);
+    float DopplerLevel() const { return _dopplerLevel; }       // 0 .. 5
+    void SetDopplerLevel(float v);
+    float Spread() const { return _spread; }                   // 0 .. 360 degrees
+    void SetSpread(float v);
+    DistanceFalloff Falloff() const { return _falloff; }
+    void SetFalloff(DistanceFalloff m) { _falloff = m; }
+    float MinDistance() const { return _minDistance; }         // >= 0
+    void SetMinDistance(float v);
+    float MaxDistance() const { return _maxDistance; }         // >= 0
+    void SetMaxDistance(float v);
 
     void Play();
     void Pause();
@@ -90,16 +90,16 @@ public:
     void Stop();
     void PlayOneShot(AudioClip* oneShot, float volumeScale = 1.0f);
 
-    bool isPlaying() const { return !_paused && (_mainActive || !_oneShots.empty()); }
+    bool IsPlaying() const { return !_paused && (_mainActive || !_oneShots.empty()); }
     bool IsPaused() const { return _paused; }
     // Seconds into the clip. Setting it is kept within the clip; it seeks while playing and sets
     // the start of the next play while stopped.
-    float time() const { return _time; }
-    void time(float seconds);
+    float GetTime() const { return _time; }
+    void SetTime(float seconds);
 
     // What a listener would hear of it: 0 when muted or its group is silent, else the volume
     // times the gain of its mixer group.
-    float audibleVolume() const;
+    float AudibleVolume() const;
     int OneShotCount() const { return static_cast<int>(_oneShots.size()); }
 
     // Every play of the process since the last reset.
@@ -109,7 +109,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnApplicationPause(bool paused) override;
+    void OnAppPause(bool paused) override;
 
 private:
     struct OneShot {
@@ -124,12 +124,12 @@ private:
     void Record(AudioPlayRecord::Kind kind, AudioClip* played, float startTime, float volume);
 
     Ref<AudioClip> _clip;
-    Ref<AudioMixerGroup> _outputAudioMixerGroup;
+    Ref<MixerGroup> _output;
     bool _mute = false;
     bool _bypassEffects = false;
     bool _bypassListenerEffects = false;
     bool _bypassReverbZones = false;
-    bool _playOnAwake = true;
+    bool _playOnCreate = true;
     bool _loop = false;
     int _priority = 128;
     float _volume = 1;
@@ -139,7 +139,7 @@ private:
     float _reverbZoneMix = 1;
     float _dopplerLevel = 1;
     float _spread = 0;
-    AudioRolloffMode _rolloffMode = AudioRolloffMode::Logarithmic;
+    DistanceFalloff _falloff = DistanceFalloff::Logarithmic;
     float _minDistance = 1;
     float _maxDistance = 500;
     bool _ignoreListenerVolume = false;

@@ -3,13 +3,13 @@
 
 #include "engine/audio/AudioSampler.h"
 #include "engine/object/Gradient.h"
-#include "engine/loop/MonoBehaviour.h"
-#include "engine/object/GameObject.h"
+#include "engine/loop/Script.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
 
-class RectTransform;
+class AnchoredTransform;
 
 // A grid of cells over the panel's rectangle that shows the sampled level column by column:
 // at level l the first round(l × columns) columns are shown and the others hidden.
@@ -20,36 +20,36 @@ class RectTransform;
 // (its gradient, say); the cells are built afterwards, so they see what the creation hook left
 // even when it failed part-way. Cells are listed row by row: cell r × columns + c is row r,
 // column c.
-class GridWaveformPanel : public MonoBehaviour {
-    RINGLET_TYPE(GridWaveformPanel, MonoBehaviour)
+class GridWaveformPanel : public Script {
+    RINGLET_TYPE(GridWaveformPanel, Script)
 public:
-    AudioSampler* sampler() const { return _sampler.Get(); }
-    void sampler(AudioSampler* s) { _sampler = s; }
-    int rows() const { return _rows; }
-    void rows(int v) { _rows = v; }
-    int columns() const { return _columns; }
-    void columns(int v) { _columns = v; }
-    int horizontalSpacing() const { return _horizontalSpacing; }
-    void horizontalSpacing(int v) { _horizontalSpacing = v; }
-    int verticalSpacing() const { return _verticalSpacing; }
-    void verticalSpacing(int v) { _verticalSpacing = v; }
-    float cellWidth() const { return _cellWidth; }
-    float cellHeight() const { return _cellHeight; }
+    AudioSampler* Sampler() const { return _sampler.Get(); }
+    void SetSampler(AudioSampler* s) { _sampler = s; }
+    int Rows() const { return _rows; }
+    void SetRows(int v) { _rows = v; }
+    int Columns() const { return _columns; }
+    void SetColumns(int v) { _columns = v; }
+    int HorizontalSpacing() const { return _horizontalSpacing; }
+    void SetHorizontalSpacing(int v) { _horizontalSpacing = v; }
+    int VerticalSpacing() const { return _verticalSpacing; }
+    void SetVerticalSpacing(int v) { _verticalSpacing = v; }
+    float CellWidth() const { return _cellWidth; }
+    float CellHeight() const { return _cellHeight; }
     // The sprite the cells show; its type belongs to the UI layer, so code asks for it by type.
-    Object* cellSprite() const { return _cellSprite.Get(); }
+    Object* CellSprite() const { return _cellSprite.Get(); }
     template <class T>
-    T* cellSpriteAs() const {
+    T* CellSpriteAs() const {
         return dynamic_cast<T*>(_cellSprite.Get());
     }
-    void cellSprite(Object* sprite) { _cellSprite = sprite; }
-    const Gradient& gradient() const { return _gradient; }
-    void gradient(const Gradient& g) { _gradient = g; }
-    const std::vector<Ref<GameObject>>& cells() const { return _cells; }
+    void SetCellSprite(Object* sprite) { _cellSprite = sprite; }
+    const Gradient& GetGradient() const { return _gradient; }
+    void SetGradient(const Gradient& g) { _gradient = g; }
+    const std::vector<Ref<SceneObject>>& Cells() const { return _cells; }
     // Columns shown at the last update.
     int VisibleColumns() const { return _visibleColumns < 0 ? 0 : _visibleColumns; }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void Update() override;
 
@@ -57,8 +57,8 @@ protected:
     // The default cells are bare rectangles; displays that draw them make images instead.
     virtual void CreateCells();
 
-    std::vector<Ref<GameObject>>& cellList() { return _cells; }
-    RectTransform* rectTransform() const;
+    std::vector<Ref<SceneObject>>& CellList() { return _cells; }
+    AnchoredTransform* Anchored() const;
 
 private:
     void ShowColumns(int visible);
@@ -72,7 +72,7 @@ private:
     Gradient _gradient;
     float _cellWidth = 0;
     float _cellHeight = 0;
-    std::vector<Ref<GameObject>> _cells;
+    std::vector<Ref<SceneObject>> _cells;
     bool _built = false;
     int _visibleColumns = -1;
 };

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
 Color Color::Lerp(Color x, Color y, float t) {
-    t = Mathf::Clamp01(t);
+    t = Math::Clamp01(t);
     return x + (y - x) * t;
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Math.h"
 #include "engine/core/Text.h"
 
 namespace engine {
@@ -16,8 +16,8 @@ TEST(Format, CompositeFormats) {
         {Format("{0:D2}", 123), "123"},
         {Format("{0:D3}", -5), "-005"},
         {Format("{0}%", static_cast<int>(57.9f)), "57%"},
-        {Format("{0} FPS", Mathf::RoundToInt(59.5f)), "60 FPS"},
-        {Format("{0} FPS", Mathf::RoundToInt(58.5f)), "58 FPS"},
+        {Format("{0} FPS", Math::RoundToInt(59.5f)), "60 FPS"},
+        {Format("{0} FPS", Math::RoundToInt(58.5f)), "58 FPS"},
         {Format("{0:F1}", 2.25), "2.2"},
         {Format("{0:N0}", 1250000), "1,250,000"},
         {Format("{1}-{0}", "a", "b"), "b-a"},

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
 Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
     Vector3 n = axis.Normalized();
-    float half = deg * Mathf::Deg2Rad * 0.5f;
+    float half = deg * Math::Deg2Rad * 0.5f;
     float s = std::sin(half);
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
@@ -34,9 +34,9 @@ Vector3 Quaternion::operator*(Vector3 v) const {
 Vector3 Quaternion::EulerAngles() const {
     // Inverse of Euler(): y * x * z order.
     float sinX = 2.0f * (w * x - y * z);
-    float ex = std::fabs(sinX) >= 1.0f ? std::copysign(90.0f, sinX) : std::asin(sinX) * Mathf::Rad2Deg;
-    float ey = std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y)) * Mathf::Rad2Deg;
-    float ez = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z)) * Mathf::Rad2Deg;
+    float ex = std::fabs(sinX) >= 1.0f ? std::copysign(90.0f, sinX) : std::asin(sinX) * Math::Rad2Deg;
+    float ey = std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y)) * Math::Rad2Deg;
+    float ez = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z)) * Math::Rad2Deg;
     auto wrap = [](float a) { return a < 0 ? a + 360.0f : a; };
     return {wrap(ex), wrap(ey), wrap(ez)};
 }

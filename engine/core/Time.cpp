@@ -14,7 +14,7 @@ void Time::Reset() {
     S().startMonotonic = Clock::Get().Monotonic();
 }
 
-float Time::realtimeSinceStartup() {
+float Time::RealSinceStart() {
     return static_cast<float>(Clock::Get().Monotonic() - S().startMonotonic);
 }
 

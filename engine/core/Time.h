@@ -7,20 +7,20 @@ namespace engine {
 // start of every frame; everything else only reads.
 class Time {
 public:
-    static float deltaTime() { return S().deltaTime; }
-    static float unscaledDeltaTime() { return S().unscaledDeltaTime; }
-    static float time() { return static_cast<float>(S().time); }
-    static float unscaledTime() { return static_cast<float>(S().unscaledTime); }
-    static double timeAsDouble() { return S().time; }
-    static double unscaledTimeAsDouble() { return S().unscaledTime; }
-    static float realtimeSinceStartup();
-    static float fixedDeltaTime() { return S().fixedDeltaTime; }
-    static float maximumDeltaTime() { return S().maximumDeltaTime; }
-    static std::int64_t frameCount() { return S().frameCount; }
-    static float timeScale() { return S().timeScale; }
-    static void timeScale(float v) { S().timeScale = v < 0 ? 0 : v; }
-    static void fixedDeltaTime(float v) { S().fixedDeltaTime = v; }
-    static void maximumDeltaTime(float v) { S().maximumDeltaTime = v; }
+    static float GameDelta() { return S().deltaTime; }
+    static float RealDelta() { return S().unscaledDeltaTime; }
+    static float GameTime() { return static_cast<float>(S().time); }
+    static float RealTime() { return static_cast<float>(S().unscaledTime); }
+    static double GameTimeExact() { return S().time; }
+    static double RealTimeExact() { return S().unscaledTime; }
+    static float RealSinceStart();
+    static float FixedStep() { return S().fixedDeltaTime; }
+    static float MaxDelta() { return S().maximumDeltaTime; }
+    static std::int64_t FrameCount() { return S().frameCount; }
+    static float Scale() { return S().timeScale; }
+    static void SetScale(float v) { S().timeScale = v < 0 ? 0 : v; }
+    static void SetFixedStep(float v) { S().fixedDeltaTime = v; }
+    static void SetMaxDelta(float v) { S().maximumDeltaTime = v; }
 
     struct State {
         float deltaTime = 0;

@@ -1,16 +1,16 @@
 #include "engine/core/Vector.h"
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
 Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
-    t = Mathf::Clamp01(t);
+    t = Math::Clamp01(t);
     return a + (b - a) * t;
 }
 
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
-    t = Mathf::Clamp01(t);
+    t = Math::Clamp01(t);
     return a + (b - a) * t;
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Color.h"
-#include "engine/core/Matrix4x4.h"
+#include "engine/core/Matrix4.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Rect.h"
 
@@ -65,17 +65,17 @@ TEST(Quaternion, RotatesAndComposes) {
     EXPECT_NEAR(e.z, 30, 1e-3);
 }
 
-TEST(Matrix4x4, TrsMapsPointsAndInverts) {
-    Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 0, 90), {2, 2, 2});
+TEST(Matrix4, TrsMapsPointsAndInverts) {
+    Matrix4 m = Matrix4::TRS({1, 2, 3}, Quaternion::Euler(0, 0, 90), {2, 2, 2});
     EXPECT_EQ(m.MultiplyPoint({1, 0, 0}), Vector3(1, 4, 3));
     EXPECT_EQ(m.Inverse().MultiplyPoint({1, 4, 3}), Vector3(1, 0, 0));
-    EXPECT_TRUE(m * m.Inverse() == Matrix4x4::Identity());
+    EXPECT_TRUE(m * m.Inverse() == Matrix4::Identity());
 }
 
 TEST(Rect, EdgesAndContainment) {
     Rect r(10, 20, 100, 50);
-    EXPECT_EQ(r.xMax(), 110);
-    EXPECT_EQ(r.center(), Vector2(60, 45));
+    EXPECT_EQ(r.XMax(), 110);
+    EXPECT_EQ(r.Center(), Vector2(60, 45));
     EXPECT_TRUE(r.Contains({10, 20}));
     EXPECT_FALSE(r.Contains({110, 20}));  // right edge is outside
 }

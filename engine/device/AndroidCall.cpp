@@ -1,13 +1,13 @@
 #include "engine/device/AndroidCall.h"
 
-#include "engine/device/AndroidJavaException.h"
-#include "engine/device/AndroidJavaInstance.h"
+#include "engine/device/JavaException.h"
+#include "engine/device/JavaInstance.h"
 
 namespace engine {
 namespace {
 
 [[noreturn]] void Wrong(const AndroidCall& c, std::size_t i, const char* wanted) {
-    throw AndroidJavaException("java.lang.IllegalArgumentException",
+    throw JavaException("java.lang.IllegalArgumentException",
                                c.className + "." + c.method + ": argument " + std::to_string(i) + " is " +
                                    (i < c.args.size() ? DescribeAndroidValue(c.args[i]) : "missing") + ", not " + wanted);
 }
@@ -52,11 +52,11 @@ AndroidObjectRef AndroidCall::ObjectArg(std::size_t i) const {
 AndroidObjectRef AndroidCall::NonNullObjectArg(std::size_t i) const {
     auto o = ObjectArg(i);
     if (!o)
-        throw AndroidJavaException("java.lang.NullPointerException",
+        throw JavaException("java.lang.NullPointerException",
                                    className + "." + method + ": argument " + std::to_string(i) + " is null");
     return o;
 }
 
-AndroidJavaRunnable AndroidCall::RunnableArg(std::size_t i) const { return Get<AndroidJavaRunnable>(*this, i, "a Runnable"); }
+JavaRunnable AndroidCall::RunnableArg(std::size_t i) const { return Get<JavaRunnable>(*this, i, "a Runnable"); }
 
 }  // namespace engine

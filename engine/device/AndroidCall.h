@@ -26,7 +26,7 @@ struct AndroidCall {
     // dereferencing its argument would.
     AndroidObjectRef ObjectArg(std::size_t i) const;
     AndroidObjectRef NonNullObjectArg(std::size_t i) const;
-    AndroidJavaRunnable RunnableArg(std::size_t i) const;
+    JavaRunnable RunnableArg(std::size_t i) const;
 };
 
 using AndroidHandler = std::function<AndroidValue(AndroidCall&)>;

@@ -3,8 +3,8 @@
 #include <mutex>
 #include <utility>
 
-#include "engine/device/AndroidJavaException.h"
-#include "engine/device/AndroidJavaInstance.h"
+#include "engine/device/JavaException.h"
+#include "engine/device/JavaInstance.h"
 #include "engine/device/AndroidSystem.h"
 #include "engine/device/AndroidUiThread.h"
 
@@ -25,7 +25,7 @@ State& S() {
 }
 
 [[noreturn]] void ClassNotFound(const std::string& className) {
-    throw AndroidJavaException("java.lang.ClassNotFoundException", className);
+    throw JavaException("java.lang.ClassNotFoundException", className);
 }
 
 // Logs the call and finds its handler; null when the class has no such method. The log keeps a
@@ -34,7 +34,7 @@ AndroidHandler Begin(AndroidCallKind kind, const std::string& className, const s
                      const AndroidObjectRef& self, const std::vector<AndroidValue>& args) {
     std::vector<AndroidValue> logged;
     for (const auto& a : args)
-        logged.push_back(std::holds_alternative<AndroidJavaRunnable>(a) ? AndroidValue{AndroidJavaRunnable{}} : a);
+        logged.push_back(std::holds_alternative<JavaRunnable>(a) ? AndroidValue{JavaRunnable{}} : a);
     auto& s = S();
     std::lock_guard lock(s.mutex);
     s.calls.push_back({kind, className, member, self ? self->Describe() : "", std::move(logged), AndroidUiThread::IsUiThread()});
@@ -46,7 +46,7 @@ AndroidHandler Begin(AndroidCallKind kind, const std::string& className, const s
 
 AndroidValue Run(const AndroidHandler& handler, const std::string& className, const std::string& method,
                  AndroidObjectRef self, std::vector<AndroidValue> args) {
-    if (!handler) throw AndroidJavaException("java.lang.NoSuchMethodError", "no method " + method + " in " + className);
+    if (!handler) throw JavaException("java.lang.NoSuchMethodError", "no method " + method + " in " + className);
     AndroidCall call{className, method, std::move(self), std::move(args)};
     return handler(call);
 }
@@ -59,8 +59,8 @@ std::string AndroidCallRecord::Describe() const {
     switch (kind) {
         case AndroidCallKind::Construct: return "new " + className + "(" + args_ + ")";
         case AndroidCallKind::Call: return target + "." + member + "(" + args_ + ")";
-        case AndroidCallKind::CallStatic: return "static " + className + "." + member + "(" + args_ + ")";
-        case AndroidCallKind::GetStatic: return "get " + className + "." + member;
+        case AndroidCallKind::CallClassMethod: return "static " + className + "." + member + "(" + args_ + ")";
+        case AndroidCallKind::GetClassField: return "get " + className + "." + member;
     }
     return "?";
 }
@@ -84,7 +84,7 @@ void AndroidRuntime::SetReturn(const std::string& className, const std::string& 
 
 void AndroidRuntime::SetThrow(const std::string& className, const std::string& method, const std::string& javaException,
                               const std::string& message) {
-    SetHandler(className, method, [=](AndroidCall&) -> AndroidValue { throw AndroidJavaException(javaException, message); });
+    SetHandler(className, method, [=](AndroidCall&) -> AndroidValue { throw JavaException(javaException, message); });
 }
 
 void AndroidRuntime::SetStatic(const std::string& className, const std::string& field, AndroidValue value) {
@@ -99,7 +99,7 @@ void AndroidRuntime::RequireClass(const std::string& className) {
 }
 
 AndroidObjectRef AndroidRuntime::Construct(const std::string& className, std::vector<AndroidValue> args) {
-    auto self = std::make_shared<AndroidJavaInstance>(className);
+    auto self = std::make_shared<JavaInstance>(className);
     auto handler = Begin(AndroidCallKind::Construct, className, kConstructor, nullptr, args);
     // Without a constructor of its own a class takes no arguments, as Object().
     if (handler || !args.empty()) Run(handler, className, kConstructor, self, std::move(args));
@@ -111,18 +111,18 @@ AndroidValue AndroidRuntime::Invoke(const AndroidObjectRef& self, const std::str
     return Run(handler, self->ClassName(), method, self, std::move(args));
 }
 
-AndroidValue AndroidRuntime::InvokeStatic(const std::string& className, const std::string& method,
+AndroidValue AndroidRuntime::CallClassMethod(const std::string& className, const std::string& method,
                                           std::vector<AndroidValue> args) {
-    auto handler = Begin(AndroidCallKind::CallStatic, className, method, nullptr, args);
+    auto handler = Begin(AndroidCallKind::CallClassMethod, className, method, nullptr, args);
     return Run(handler, className, method, nullptr, std::move(args));
 }
 
-AndroidValue AndroidRuntime::GetStatic(const std::string& className, const std::string& field) {
-    Begin(AndroidCallKind::GetStatic, className, field, nullptr, {});
+AndroidValue AndroidRuntime::GetClassField(const std::string& className, const std::string& field) {
+    Begin(AndroidCallKind::GetClassField, className, field, nullptr, {});
     std::lock_guard lock(S().mutex);
     auto& statics = S().classes[className].statics;
     auto it = statics.find(field);
-    if (it == statics.end()) throw AndroidJavaException("java.lang.NoSuchFieldError", "no static field " + field + " in " + className);
+    if (it == statics.end()) throw JavaException("java.lang.NoSuchFieldError", "no static field " + field + " in " + className);
     return it->second;
 }
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class AndroidCallKind { Construct, Call, CallStatic, GetStatic };
+enum class AndroidCallKind { Construct, Call, CallClassMethod, GetClassField };
 
 // One entry of the call log.
 struct AndroidCallRecord {
@@ -29,7 +29,7 @@ struct AndroidClassScript {
 };
 using AndroidClassTable = std::map<std::string, AndroidClassScript>;
 
-// The fake Java runtime behind AndroidJavaObject and AndroidJavaClass: the known classes with
+// The fake Java runtime behind JavaObject and JavaClass: the known classes with
 // their methods and statics (the built-in ones of AndroidSystem, and whatever tests script), a
 // log of every call with its arguments, and the count of live handles. A class nobody defined
 // throws ClassNotFoundException, a method it lacks NoSuchMethodError, like the real runtime.
@@ -50,9 +50,9 @@ public:
 
     static AndroidObjectRef Construct(const std::string& className, std::vector<AndroidValue> args);
     static AndroidValue Invoke(const AndroidObjectRef& self, const std::string& method, std::vector<AndroidValue> args);
-    static AndroidValue InvokeStatic(const std::string& className, const std::string& method,
+    static AndroidValue CallClassMethod(const std::string& className, const std::string& method,
                                      std::vector<AndroidValue> args);
-    static AndroidValue GetStatic(const std::string& className, const std::string& field);
+    static AndroidValue GetClassField(const std::string& className, const std::string& field);
     // Throws ClassNotFoundException for a class nobody defined.
     static void RequireClass(const std::string& className);
 
@@ -68,7 +68,7 @@ public:
     static void Reset();
 
 private:
-    friend class AndroidJavaObject;
+    friend class JavaObject;
     // Answers the generation the handle belongs to; a release from an older one is ignored.
     static std::uint64_t AcquireHandle();
     static void ReleaseHandle(std::uint64_t generation);

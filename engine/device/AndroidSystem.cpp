@@ -3,10 +3,10 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
-#include "engine/device/AndroidJavaException.h"
-#include "engine/device/AndroidJavaInstance.h"
+#include "engine/device/JavaException.h"
+#include "engine/device/JavaInstance.h"
 #include "engine/device/AndroidUiThread.h"
-#include "engine/device/Application.h"
+#include "engine/device/AppEnvironment.h"
 #include "engine/device/MessageChannel.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ State& S() {
     return s;
 }
 
-AndroidObjectRef New(const std::string& className) { return std::make_shared<AndroidJavaInstance>(className); }
+AndroidObjectRef New(const std::string& className) { return std::make_shared<JavaInstance>(className); }
 
 // For the builder methods that answer the object itself.
 AndroidValue Self(const AndroidCall& c) { return c.self; }
@@ -52,7 +52,7 @@ void AddActivity(AndroidClassTable& t) {
         std::lock_guard lock(S().mutex);
         return S().context;
     };
-    m["getPackageName"] = [](AndroidCall&) -> AndroidValue { return Application::Identifier(); };
+    m["getPackageName"] = [](AndroidCall&) -> AndroidValue { return AppEnvironment::Identifier(); };
     m["runOnUiThread"] = [](AndroidCall& c) -> AndroidValue {
         AndroidUiThread::Post(c.RunnableArg(0));
         return {};
@@ -77,7 +77,7 @@ void AddToast(AndroidClassTable& t) {
     toast.statics = {{"LENGTH_SHORT", 0}, {"LENGTH_LONG", 1}};
     toast.methods["makeText"] = [](AndroidCall& c) -> AndroidValue {
         if (!AndroidUiThread::IsUiThread())
-            throw AndroidJavaException("java.lang.RuntimeException", "Can't toast on a thread that has not called Looper.prepare()");
+            throw JavaException("java.lang.RuntimeException", "Can't toast on a thread that has not called Looper.prepare()");
         c.NonNullObjectArg(0);
         auto made = New("android.widget.Toast");
         made->SetField("text", c.StringArg(1));
@@ -166,7 +166,7 @@ void AddFiles(AndroidClassTable& t) {
         c.NonNullObjectArg(0);
         auto authority = c.StringArg(1);
         if (authority.empty())
-            throw AndroidJavaException("java.lang.IllegalArgumentException", "Couldn't find meta-data for provider with authority " + authority);
+            throw JavaException("java.lang.IllegalArgumentException", "Couldn't find meta-data for provider with authority " + authority);
         auto path = AndroidValueAs<std::string>(c.NonNullObjectArg(2)->Field("path"), "getUriForFile");
         auto uri = New("android.net.Uri");
         uri->SetField("value", "content://" + authority + "/files/" + path.substr(path.find_last_of('/') + 1));
@@ -194,7 +194,7 @@ void AddVibrator(AndroidClassTable& t) {
 void AddPlugins(AndroidClassTable& t) {
     auto& overlay = t[AndroidSystem::kNativeAdOverlayClass].methods;
     overlay[AndroidRuntime::kConstructor] = [](AndroidCall& c) -> AndroidValue {
-        if (!c.args.empty()) throw AndroidJavaException("java.lang.NoSuchMethodError", "NativeAdOverlay has only new()");
+        if (!c.args.empty()) throw JavaException("java.lang.NoSuchMethodError", "NativeAdOverlay has only new()");
         Locked([](State& s) { ++s.overlay.instances; });
         return {};
     };

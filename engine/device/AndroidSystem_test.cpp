@@ -6,8 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
-#include "engine/device/AndroidJavaClass.h"
-#include "engine/device/AndroidJavaException.h"
+#include "engine/device/JavaClass.h"
+#include "engine/device/JavaException.h"
 #include "engine/device/AndroidUiThread.h"
 #include "engine/device/MessageChannel.h"
 
@@ -28,23 +28,23 @@ protected:
         MessageChannel::Reset();
         MainThread::Reset();
     }
-    static AndroidJavaObject CurrentActivity() {
-        AndroidJavaClass player(AndroidRuntime::kPlayerClass);
-        return player.GetStatic<AndroidJavaObject>("currentActivity");
+    static JavaObject CurrentActivity() {
+        JavaClass player(AndroidRuntime::kPlayerClass);
+        return player.GetClassField<JavaObject>("currentActivity");
     }
     // A toast shown from the UI thread, the way the app builds one.
     void PostToast(const std::string& message, std::thread::id* ranOn = nullptr) {
-        auto context = std::make_shared<AndroidJavaObject>(activity.Call<AndroidJavaObject>("getApplicationContext"));
-        activity.Call("runOnUiThread", AndroidJavaRunnable([context, message, ranOn] {
+        auto context = std::make_shared<JavaObject>(activity.Call<JavaObject>("getApplicationContext"));
+        activity.Call("runOnUiThread", JavaRunnable([context, message, ranOn] {
                           if (ranOn) *ranOn = std::this_thread::get_id();
-                          AndroidJavaClass toastClass("android.widget.Toast");
-                          AndroidJavaObject text("java.lang.String", message);
-                          auto toast = toastClass.CallStatic<AndroidJavaObject>("makeText", *context, text,
-                                                                                toastClass.GetStatic<int>("LENGTH_SHORT"));
+                          JavaClass toastClass("android.widget.Toast");
+                          JavaObject text("java.lang.String", message);
+                          auto toast = toastClass.CallClassMethod<JavaObject>("makeText", *context, text,
+                                                                                toastClass.GetClassField<int>("LENGTH_SHORT"));
                           toast.Call("show");
                       }));
     }
-    AndroidJavaObject activity;
+    JavaObject activity;
 };
 
 TEST_F(AndroidSystemTest, AToastPostedToTheUiThreadShowsWhenAManualTestRunsIt) {
@@ -72,29 +72,29 @@ TEST_F(AndroidSystemTest, TheUiThreadIsARealSecondThread) {
 }
 
 TEST_F(AndroidSystemTest, AToastOffTheUiThreadFailsAsOnThePhone) {
-    AndroidJavaClass toastClass("android.widget.Toast");
-    auto context = activity.Call<AndroidJavaObject>("getApplicationContext");
+    JavaClass toastClass("android.widget.Toast");
+    auto context = activity.Call<JavaObject>("getApplicationContext");
     try {
-        toastClass.CallStatic<AndroidJavaObject>("makeText", context, "Hi", 0);
+        toastClass.CallClassMethod<JavaObject>("makeText", context, "Hi", 0);
         FAIL() << "no exception";
-    } catch (const AndroidJavaException& e) {
+    } catch (const JavaException& e) {
         EXPECT_EQ(e.JavaClass(), "java.lang.RuntimeException");
     }
     EXPECT_TRUE(AndroidSystem::ToastsShown().empty());
 }
 
 TEST_F(AndroidSystemTest, ASharedScreenshotStartsTheChooserWithTheSendIntent) {
-    AndroidJavaClass intentClass("android.content.Intent");
-    AndroidJavaObject intent("android.content.Intent");
-    intent.Call<AndroidJavaObject>("setAction", intentClass.GetStatic<std::string>("ACTION_SEND"));
-    AndroidJavaObject file("java.io.File", "/data/app/shot.png");
-    AndroidJavaClass provider(AndroidSystem::kFileProviderClass);
-    auto uri = provider.CallStatic<AndroidJavaObject>("getUriForFile", activity, "com.example.app.fileprovider", file);
-    intent.Call<AndroidJavaObject>("putExtra", intentClass.GetStatic<std::string>("EXTRA_STREAM"), uri);
-    intent.Call<AndroidJavaObject>("setType", "image/png");
-    intent.Call<AndroidJavaObject>("putExtra", intentClass.GetStatic<std::string>("EXTRA_SUBJECT"), "Beat me");
-    intent.Call<AndroidJavaObject>("addFlags", intentClass.GetStatic<int>("FLAG_GRANT_READ_URI_PERMISSION"));
-    auto chooser = intentClass.CallStatic<AndroidJavaObject>("createChooser", intent, "Share your high score");
+    JavaClass intentClass("android.content.Intent");
+    JavaObject intent("android.content.Intent");
+    intent.Call<JavaObject>("setAction", intentClass.GetClassField<std::string>("ACTION_SEND"));
+    JavaObject file("java.io.File", "/data/app/shot.png");
+    JavaClass provider(AndroidSystem::kFileProviderClass);
+    auto uri = provider.CallClassMethod<JavaObject>("getUriForFile", activity, "com.example.app.fileprovider", file);
+    intent.Call<JavaObject>("putExtra", intentClass.GetClassField<std::string>("EXTRA_STREAM"), uri);
+    intent.Call<JavaObject>("setType", "image/png");
+    intent.Call<JavaObject>("putExtra", intentClass.GetClassField<std::string>("EXTRA_SUBJECT"), "Beat me");
+    intent.Call<JavaObject>("addFlags", intentClass.GetClassField<int>("FLAG_GRANT_READ_URI_PERMISSION"));
+    auto chooser = intentClass.CallClassMethod<JavaObject>("createChooser", intent, "Share your high score");
     activity.Call("startActivity", chooser);
 
     ASSERT_EQ(AndroidSystem::IntentsStarted().size(), 1u);
@@ -112,10 +112,10 @@ TEST_F(AndroidSystemTest, ASharedScreenshotStartsTheChooserWithTheSendIntent) {
 }
 
 TEST_F(AndroidSystemTest, EachFlashlightCallFlipsTheTorch) {
-    AndroidJavaClass plugin(AndroidSystem::kFlashlightClass);
-    plugin.CallStatic("toggleFlashlight", activity);
+    JavaClass plugin(AndroidSystem::kFlashlightClass);
+    plugin.CallClassMethod("toggleFlashlight", activity);
     EXPECT_TRUE(AndroidSystem::TorchOn());
-    plugin.CallStatic("toggleFlashlight", activity);
+    plugin.CallClassMethod("toggleFlashlight", activity);
     EXPECT_FALSE(AndroidSystem::TorchOn());
     EXPECT_EQ(AndroidSystem::TorchToggles(), 2);
 }
@@ -126,7 +126,7 @@ TEST_F(AndroidSystemTest, TheNativeAdOverlayKeepsWhatItWasToldAndAnswersLoads) {
         events.push_back(object + "." + method + " " + payload);
         return true;
     });
-    AndroidJavaObject overlay(AndroidSystem::kNativeAdOverlayClass);
+    JavaObject overlay(AndroidSystem::kNativeAdOverlayClass);
     overlay.Call("setupLayout", activity);
     overlay.Call("setZone", activity, 180);
     overlay.Call("setZoneView", activity, true);
@@ -155,7 +155,7 @@ TEST_F(AndroidSystemTest, TheNativeAdOverlayKeepsWhatItWasToldAndAnswersLoads) {
 }
 
 TEST_F(AndroidSystemTest, TheVibratorServiceTakesBothVibrateForms) {
-    auto vibrator = activity.Call<AndroidJavaObject>("getSystemService", "vibrator");
+    auto vibrator = activity.Call<JavaObject>("getSystemService", "vibrator");
     vibrator.Call("vibrate", std::int64_t{500});
     vibrator.Call("vibrate", std::vector<std::int64_t>{0, 100, 50}, -1);
     vibrator.Call("cancel");
@@ -164,7 +164,7 @@ TEST_F(AndroidSystemTest, TheVibratorServiceTakesBothVibrateForms) {
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(DescribeAndroidValue(calls[0].args[0]), "500L");
     EXPECT_EQ(DescribeAndroidValue(calls[1].args[0]), "long[3]");
-    EXPECT_TRUE(activity.Call<AndroidJavaObject>("getSystemService", "camera").IsNull());
+    EXPECT_TRUE(activity.Call<JavaObject>("getSystemService", "camera").IsNull());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "engine/device/AndroidValue.h"
 
 #include "engine/core/Format.h"
-#include "engine/device/AndroidJavaException.h"
-#include "engine/device/AndroidJavaInstance.h"
+#include "engine/device/JavaException.h"
+#include "engine/device/JavaInstance.h"
 
 namespace engine {
 namespace {
@@ -13,7 +13,7 @@ const char* KindName(const AndroidValue& v) {
 }
 
 [[noreturn]] void Mismatch(const AndroidValue& v, const std::string& where, const char* wanted) {
-    throw AndroidJavaException("java.lang.NoSuchMethodError",
+    throw JavaException("java.lang.NoSuchMethodError",
                                where + " returns " + KindName(v) + ", not " + wanted);
 }
 
@@ -30,7 +30,7 @@ std::string DescribeAndroidValue(const AndroidValue& value) {
         std::string operator()(const std::string& s) const { return "\"" + s + "\""; }
         std::string operator()(const AndroidObjectRef& o) const { return o ? o->Describe() : "null"; }
         std::string operator()(const std::vector<std::int64_t>& a) const { return "long[" + std::to_string(a.size()) + "]"; }
-        std::string operator()(const AndroidJavaRunnable&) const { return "runnable"; }
+        std::string operator()(const JavaRunnable&) const { return "runnable"; }
     };
     return std::visit(Visitor{}, value);
 }

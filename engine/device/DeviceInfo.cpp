@@ -12,7 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "engine/device/Application.h"
+#include "engine/device/AppEnvironment.h"
 
 namespace engine {
 namespace {
@@ -63,7 +63,7 @@ std::string DeviceInfo::UniqueIdentifier() {
     std::lock_guard lock(s.mutex);
     if (!s.setting.empty()) return s.setting;
     if (!s.cached.empty()) return s.cached;
-    const auto folder = Application::PersistentDataPath();
+    const auto folder = AppEnvironment::DataFolder();
     if (folder.empty()) {
         s.cached = NewIdentifier();
         Log::Warning("DeviceInfo: no data folder is set; the device identifier lasts for this run only");

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/device/Application.h"
+#include "engine/device/AppEnvironment.h"
 
 namespace engine {
 namespace {
@@ -18,12 +18,12 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "ringlet-device-XXXXXX").string();
         ASSERT_TRUE(::mkdtemp(pattern.data()));
         folder = pattern;
-        Application::SetPersistentDataPath(folder / "data");
+        AppEnvironment::SetDataFolder(folder / "data");
         DeviceInfo::Reset();
     }
     void TearDown() override {
         DeviceInfo::Reset();
-        Application::Reset();
+        AppEnvironment::Reset();
         std::filesystem::remove_all(folder);
     }
     std::filesystem::path folder;
@@ -50,7 +50,7 @@ TEST_F(DeviceInfoTest, TheSettingWinsOverTheKeptIdentifier) {
 }
 
 TEST_F(DeviceInfoTest, WithoutADataFolderItLastsForTheRunWithAWarning) {
-    Application::SetPersistentDataPath({});
+    AppEnvironment::SetDataFolder({});
     LogCapture log;
     Log::SetConsoleLevel(Log::Silent());
     const std::string id = DeviceInfo::UniqueIdentifier();

@@ -22,7 +22,7 @@ struct Script {
 
 struct Pending {
     std::string permission;
-    PermissionCallbacks callbacks;
+    PermissionReplies callbacks;
     std::shared_ptr<NotificationPermissionState> notification;
     PermissionAnswer answer;
     int framesLeft;
@@ -66,7 +66,7 @@ void Answer(Pending p) {
     });
 }
 
-void Request(const std::string& permission, PermissionCallbacks callbacks,
+void Request(const std::string& permission, PermissionReplies callbacks,
              std::shared_ptr<NotificationPermissionState> notification) {
     auto& s = S();
     Pending p{permission, std::move(callbacks), std::move(notification), PermissionAnswer::Granted, 0};
@@ -97,7 +97,7 @@ bool Permissions::HasUserAuthorized(const std::string& permission) {
     return S().authorized.count(permission) > 0;
 }
 
-void Permissions::RequestUserPermission(const std::string& permission, PermissionCallbacks callbacks) {
+void Permissions::RequestUserPermission(const std::string& permission, PermissionReplies callbacks) {
     Request(permission, std::move(callbacks), nullptr);
 }
 

@@ -9,7 +9,7 @@ namespace engine {
 enum class PermissionAnswer { Granted, Denied, DeniedAndDontAskAgain };
 
 // What the app wants told about one request; any of them may be left empty.
-struct PermissionCallbacks {
+struct PermissionReplies {
     std::function<void(const std::string&)> PermissionGranted;
     std::function<void(const std::string&)> PermissionDenied;
     // When empty, a "don't ask again" answer goes to PermissionDenied.
@@ -44,7 +44,7 @@ public:
     static constexpr const char* kPostNotifications = "android.permission.POST_NOTIFICATIONS";
 
     static bool HasUserAuthorized(const std::string& permission);
-    static void RequestUserPermission(const std::string& permission, PermissionCallbacks callbacks = {});
+    static void RequestUserPermission(const std::string& permission, PermissionReplies callbacks = {});
     // Notifications, as the notification service asks: the status leaves RequestPending when the
     // answer for kPostNotifications arrives.
     static std::shared_ptr<NotificationPermissionState> RequestNotificationPermission();

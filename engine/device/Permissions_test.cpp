@@ -22,8 +22,8 @@ protected:
         Permissions::OnFrame();
         MainThread::Drain();
     }
-    PermissionCallbacks Recording(bool withDontAskAgain = true) {
-        PermissionCallbacks c;
+    PermissionReplies Recording(bool withDontAskAgain = true) {
+        PermissionReplies c;
         c.PermissionGranted = [this](const std::string& p) { answers.push_back("granted " + p); };
         c.PermissionDenied = [this](const std::string& p) { answers.push_back("denied " + p); };
         if (withDontAskAgain)

@@ -10,11 +10,11 @@
 namespace engine {
 namespace {
 
-constexpr NetworkReachability kDefault = NetworkReachability::ReachableViaLocalAreaNetwork;
+constexpr Connectivity kDefault = Connectivity::LocalNetwork;
 constexpr unsigned long kRouteUp = 0x1, kRouteReject = 0x200;
 
-std::atomic<NetworkReachability>& Value() {
-    static std::atomic<NetworkReachability> value{kDefault};
+std::atomic<Connectivity>& Value() {
+    static std::atomic<Connectivity> value{kDefault};
     return value;
 }
 
@@ -46,38 +46,38 @@ std::string ReadFile(const char* path) {
 
 }  // namespace
 
-NetworkReachability Reachability::Get() { return Value().load(); }
-void Reachability::Set(NetworkReachability value) { Value() = value; }
+Connectivity Reachability::Get() { return Value().load(); }
+void Reachability::Set(Connectivity value) { Value() = value; }
 void Reachability::Reset() { Value() = kDefault; }
 
-NetworkReachability Reachability::FromRouteTables(std::string_view ipv4, std::string_view ipv6) {
+Connectivity Reachability::FromRouteTables(std::string_view ipv4, std::string_view ipv6) {
     // Iface Destination Gateway Flags RefCnt Use Metric Mask ...
     for (const auto& r : Rows(ipv4))
         if (r.size() >= 8 && r[0] != "Iface" && AllZeros(r[1]) && AllZeros(r[7]) && Usable(r[0], r[3]))
-            return NetworkReachability::ReachableViaLocalAreaNetwork;
+            return Connectivity::LocalNetwork;
     // Destination PrefixLength Source SourcePrefix NextHop Metric RefCnt Use Flags Iface
     for (const auto& r : Rows(ipv6))
         if (r.size() >= 10 && AllZeros(r[0]) && r[1] == "00" && Usable(r[9], r[8]))
-            return NetworkReachability::ReachableViaLocalAreaNetwork;
-    return NetworkReachability::NotReachable;
+            return Connectivity::LocalNetwork;
+    return Connectivity::Offline;
 }
 
-NetworkReachability Reachability::ReadMachine() {
+Connectivity Reachability::ReadMachine() {
     return FromRouteTables(ReadFile("/proc/net/route"), ReadFile("/proc/net/ipv6_route"));
 }
 
-const char* Reachability::ToString(NetworkReachability value) {
+const char* Reachability::ToString(Connectivity value) {
     switch (value) {
-        case NetworkReachability::NotReachable: return "NotReachable";
-        case NetworkReachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
-        case NetworkReachability::ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
+        case Connectivity::Offline: return "Offline";
+        case Connectivity::MobileData: return "MobileData";
+        case Connectivity::LocalNetwork: return "LocalNetwork";
     }
     return "?";
 }
 
-std::optional<NetworkReachability> Reachability::Parse(std::string_view name) {
-    for (auto v : {NetworkReachability::NotReachable, NetworkReachability::ReachableViaCarrierDataNetwork,
-                   NetworkReachability::ReachableViaLocalAreaNetwork})
+std::optional<Connectivity> Reachability::Parse(std::string_view name) {
+    for (auto v : {Connectivity::Offline, Connectivity::MobileData,
+                   Connectivity::LocalNetwork})
         if (name == ToString(v)) return v;
     return std::nullopt;
 }

@@ -4,25 +4,25 @@
 
 namespace engine {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class Connectivity { Offline, MobileData, LocalNetwork };
 
 // The device's internet reachability as the app polls it. A plain value: the host reads it from
 // the machine at start (ReadMachine) and its console or a setting may override it; tests set it.
 // Reachable through the local network until set. Thread-safe.
 class Reachability {
 public:
-    static NetworkReachability Get();
-    static void Set(NetworkReachability value);
+    static Connectivity Get();
+    static void Set(Connectivity value);
     static void Reset();
 
     // A machine with a default route that is up, on any interface but loopback, is reachable
     // through its local network; anything else is not reachable. The texts are
     // /proc/net/route and /proc/net/ipv6_route.
-    static NetworkReachability FromRouteTables(std::string_view ipv4, std::string_view ipv6);
-    static NetworkReachability ReadMachine();
+    static Connectivity FromRouteTables(std::string_view ipv4, std::string_view ipv6);
+    static Connectivity ReadMachine();
 
-    static const char* ToString(NetworkReachability value);
-    static std::optional<NetworkReachability> Parse(std::string_view name);
+    static const char* ToString(Connectivity value);
+    static std::optional<Connectivity> Parse(std::string_view name);
 };
 
 }  // namespace engine

@@ -89,7 +89,7 @@ void Engine::Step(float dt) {
         int steps = 0;
         while (S().fixedAccumulator >= t.fixedDeltaTime && steps++ < 50) {
             S().fixedAccumulator -= t.fixedDeltaTime;
-            World::Get().RunFixedUpdates();
+            World::Get().RunFixedSteps();
         }
     }
 

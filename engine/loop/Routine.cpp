@@ -2,18 +2,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "engine/loop/Scheduler.h"
 
 namespace engine {
 
 RoutineWait NextFrame() { return {RoutineWait::Kind::NextFrame, 0, nullptr, nullptr}; }
-RoutineWait WaitForSeconds(float s) { return {RoutineWait::Kind::GameSeconds, s < 0 ? 0 : s, nullptr, nullptr}; }
-RoutineWait WaitForSecondsRealtime(float s) { return {RoutineWait::Kind::RealSeconds, s < 0 ? 0 : s, nullptr, nullptr}; }
+RoutineWait WaitGameSeconds(float s) { return {RoutineWait::Kind::GameSeconds, s < 0 ? 0 : s, nullptr, nullptr}; }
+RoutineWait WaitRealSeconds(float s) { return {RoutineWait::Kind::RealSeconds, s < 0 ? 0 : s, nullptr, nullptr}; }
 RoutineWait WaitUntil(std::function<bool()> p) { return {RoutineWait::Kind::Until, 0, std::move(p), nullptr}; }
 RoutineWait WaitWhile(std::function<bool()> p) { return {RoutineWait::Kind::While, 0, std::move(p), nullptr}; }
-RoutineWait WaitForEndOfFrame() { return {RoutineWait::Kind::EndOfFrame, 0, nullptr, nullptr}; }
-RoutineWait WaitCustom(std::shared_ptr<CustomYieldInstruction> w) {
+RoutineWait WaitFrameEnd() { return {RoutineWait::Kind::EndOfFrame, 0, nullptr, nullptr}; }
+RoutineWait WaitCustom(std::shared_ptr<CustomWait> w) {
     return {RoutineWait::Kind::Custom, 0, nullptr, std::move(w)};
 }
 
@@ -70,11 +70,11 @@ void Routine::promise_type::WaitAwaiter::await_suspend(Handle) noexcept {
     if (!state) return;
     state->wait = std::move(wait);
     state->waiting = true;
-    state->waitFrame = Time::frameCount();
+    state->waitFrame = Time::FrameCount();
     if (state->wait.kind == RoutineWait::Kind::GameSeconds)
-        state->deadline = Time::timeAsDouble() + state->wait.seconds;
+        state->deadline = Time::GameTimeExact() + state->wait.seconds;
     else if (state->wait.kind == RoutineWait::Kind::RealSeconds)
-        state->deadline = Time::unscaledTimeAsDouble() + state->wait.seconds;
+        state->deadline = Time::RealTimeExact() + state->wait.seconds;
 }
 
 std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Handle) noexcept {

@@ -7,14 +7,14 @@
 
 namespace engine {
 
-class MonoBehaviour;
+class Script;
 struct RoutineState;
 
 // A custom wait: the routine resumes once keepWaiting() answers false (tested once per frame).
-class CustomYieldInstruction {
+class CustomWait {
 public:
-    virtual ~CustomYieldInstruction() = default;
-    virtual bool keepWaiting() = 0;
+    virtual ~CustomWait() = default;
+    virtual bool KeepWaiting() = 0;
 };
 
 // What a timed routine waits on; made by the free functions below and co_awaited.
@@ -23,16 +23,16 @@ struct RoutineWait {
     Kind kind = Kind::NextFrame;
     double seconds = 0;
     std::function<bool()> predicate;
-    std::shared_ptr<CustomYieldInstruction> custom;
+    std::shared_ptr<CustomWait> custom;
 };
 
 RoutineWait NextFrame();
-RoutineWait WaitForSeconds(float seconds);          // game time: stops while the time scale is 0
-RoutineWait WaitForSecondsRealtime(float seconds);  // real time
+RoutineWait WaitGameSeconds(float seconds);          // game time: stops while the time scale is 0
+RoutineWait WaitRealSeconds(float seconds);  // real time
 RoutineWait WaitUntil(std::function<bool()> predicate);
 RoutineWait WaitWhile(std::function<bool()> predicate);
-RoutineWait WaitForEndOfFrame();
-RoutineWait WaitCustom(std::shared_ptr<CustomYieldInstruction> wait);
+RoutineWait WaitFrameEnd();
+RoutineWait WaitCustom(std::shared_ptr<CustomWait> wait);
 
 // g++ 12 destroys a lambda temporary that stands inside a co_await expression twice: a wait's
 // lambda may capture references, pointers and `this` only, or be built into a named local first
@@ -63,7 +63,7 @@ private:
     Handle _handle;
 };
 
-// What StartCoroutine answers; stop the routine with it. A default handle stands for none.
+// What StartRoutine answers; stop the routine with it. A default handle stands for none.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
@@ -84,7 +84,7 @@ namespace engine {
 // The running state of one started routine: its stack of nested coroutine frames and what the
 // innermost one waits on.
 struct RoutineState {
-    MonoBehaviour* owner = nullptr;
+    Script* owner = nullptr;
     std::vector<std::coroutine_handle<>> stack;
     RoutineWait wait;
     double deadline = 0;          // game or real seconds, by the wait's kind

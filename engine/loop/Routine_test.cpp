@@ -4,17 +4,17 @@
 
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/loop/Task.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/testkit/EngineTest.h"
 
 namespace engine {
 namespace {
 
-class Runner : public MonoBehaviour {
-    RINGLET_TYPE(Runner, MonoBehaviour)
+class Runner : public Script {
+    RINGLET_TYPE(Runner, Script)
 public:
     std::vector<std::string> steps;
     int fired = 0;
@@ -51,10 +51,10 @@ RINGLET_DEFINE_TYPE(Runner, "Tests.Runner") { type.Method("Fire", &Runner::Fire)
 class RoutineTest : public EngineTest {
 protected:
     Runner* Make() {
-        _go = GameObject::Create("runner");
+        _go = SceneObject::Create("runner");
         return _go->AddComponent<Runner>();
     }
-    Ref<GameObject> _go;
+    Ref<SceneObject> _go;
 };
 
 // What runs and what stops while the time scale is 0.
@@ -68,28 +68,28 @@ TEST_F(RoutineTest, TimeScaleZeroStopsGameTimeWaitsOnly) {
     bool flag = false;
     std::vector<Case> cases = {
         {"next", NextFrame(), true},
-        {"game", WaitForSeconds(0.5f), false},
-        {"real", WaitForSecondsRealtime(0.5f), true},
+        {"game", WaitGameSeconds(0.5f), false},
+        {"real", WaitRealSeconds(0.5f), true},
         {"until", WaitUntil([&] { return flag; }), true},
-        {"eof", WaitForEndOfFrame(), true},
+        {"eof", WaitFrameEnd(), true},
     };
-    Time::timeScale(0);
-    for (auto& c : cases) r->StartCoroutine(r->Waits(c.wait, c.label));
+    Time::SetScale(0);
+    for (auto& c : cases) r->StartRoutine(r->Waits(c.wait, c.label));
     flag = true;
     Run(1.0f);
     for (auto& c : cases) {
         bool ended = std::find(r->steps.begin(), r->steps.end(), std::string(c.label) + ":end") != r->steps.end();
         EXPECT_EQ(ended, c.endsAtScaleZero) << c.label;
     }
-    Time::timeScale(1);
+    Time::SetScale(1);
     Run(0.6f);
     EXPECT_NE(std::find(r->steps.begin(), r->steps.end(), "game:end"), r->steps.end());
 }
 
 TEST_F(RoutineTest, ZeroAndNegativeWaitsLastOneFrame) {
     auto* r = Make();
-    r->StartCoroutine(r->Waits(WaitForSeconds(0), "zero"));
-    r->StartCoroutine(r->Waits(WaitForSeconds(-3), "neg"));
+    r->StartRoutine(r->Waits(WaitGameSeconds(0), "zero"));
+    r->StartRoutine(r->Waits(WaitGameSeconds(-3), "neg"));
     EXPECT_EQ(r->steps, (std::vector<std::string>{"zero:start", "neg:start"}));
     Frame();
     EXPECT_EQ(r->steps.size(), 4u);
@@ -97,7 +97,7 @@ TEST_F(RoutineTest, ZeroAndNegativeWaitsLastOneFrame) {
 
 TEST_F(RoutineTest, GameSecondsEndAtTheirTime) {
     auto* r = Make();
-    r->StartCoroutine(r->Waits(WaitForSeconds(1.0f), "w"));
+    r->StartRoutine(r->Waits(WaitGameSeconds(1.0f), "w"));
     Run(0.95f);
     EXPECT_EQ(r->steps.size(), 1u);
     Run(0.1f);
@@ -106,7 +106,7 @@ TEST_F(RoutineTest, GameSecondsEndAtTheirTime) {
 
 TEST_F(RoutineTest, NestedRoutineRunsAtOnceAndParentWaitsForIt) {
     auto* r = Make();
-    r->StartCoroutine(r->Parent());
+    r->StartRoutine(r->Parent());
     EXPECT_EQ(r->steps, (std::vector<std::string>{"parent:start", "child:start"}));
     Frame();
     EXPECT_EQ(r->steps, (std::vector<std::string>{"parent:start", "child:start", "child:end", "parent:end"}));
@@ -115,11 +115,11 @@ TEST_F(RoutineTest, NestedRoutineRunsAtOnceAndParentWaitsForIt) {
 
 TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingTheComponentDoesNot) {
     auto* r = Make();
-    r->StartCoroutine(r->Waits(WaitForSeconds(0.5f), "a"));
-    r->enabled(false);
+    r->StartRoutine(r->Waits(WaitGameSeconds(0.5f), "a"));
+    r->SetEnabled(false);
     Run(0.6f);
     EXPECT_EQ(r->steps.back(), "a:end");
-    r->StartCoroutine(r->Waits(WaitForSeconds(0.5f), "b"));
+    r->StartRoutine(r->Waits(WaitGameSeconds(0.5f), "b"));
     _go->SetActive(false);
     _go->SetActive(true);
     Run(1.0f);
@@ -130,28 +130,28 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingTheComponentDoesNot) {
 TEST_F(RoutineTest, StartOnInactiveObjectLogsAndDoesNothing) {
     auto* r = Make();
     _go->SetActive(false);
-    auto h = r->StartCoroutine(r->Waits(NextFrame(), "x"));
+    auto h = r->StartRoutine(r->Waits(NextFrame(), "x"));
     EXPECT_FALSE(h);
     EXPECT_TRUE(r->steps.empty());
-    EXPECT_TRUE(log().Contains(LogLevel::Error,
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error,
                                "Coroutine couldn't be started because the the game object 'runner' is inactive!"));
 }
 
 TEST_F(RoutineTest, StopByHandleAndExceptionEndsOnlyThatRoutine) {
     auto* r = Make();
-    auto h = r->StartCoroutine(r->Waits(WaitForSeconds(1), "stopped"));
-    r->StartCoroutine(r->Throws());
-    r->StartCoroutine(r->Waits(WaitForSeconds(0.5f), "other"));
-    r->StopCoroutine(h);
-    r->StopCoroutine(RoutineHandle{});  // none is ignored
+    auto h = r->StartRoutine(r->Waits(WaitGameSeconds(1), "stopped"));
+    r->StartRoutine(r->Throws());
+    r->StartRoutine(r->Waits(WaitGameSeconds(0.5f), "other"));
+    r->StopRoutine(h);
+    r->StopRoutine(RoutineHandle{});  // none is ignored
     Run(1.5f);
     EXPECT_EQ(r->steps, (std::vector<std::string>{"stopped:start", "other:start", "other:end"}));
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "Exception in a routine of runner (Tests.Runner): routine failed"));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error, "Exception in a routine of runner (Tests.Runner): routine failed"));
 }
 
 TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutines) {
     auto* r = Make();
-    r->StartCoroutine(r->Waits(WaitForSeconds(0.5f), "a"));
+    r->StartRoutine(r->Waits(WaitGameSeconds(0.5f), "a"));
     Object::Destroy(_go.Get());
     Run(1.0f);
     EXPECT_EQ(Scheduler::Get().LiveRoutines(), 0);
@@ -160,7 +160,7 @@ TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutines) {
 TEST_F(RoutineTest, TasksOutliveTheComponentThatStartedThem) {
     auto* r = Make();
     int result = 0;
-    r->Outer(result).Forget();
+    r->Outer(result).Detach();
     Ref<Runner> ref(r);
     Object::Destroy(_go.Get());
     Frame();
@@ -172,13 +172,13 @@ TEST_F(RoutineTest, TasksOutliveTheComponentThatStartedThem) {
 TEST_F(RoutineTest, TaskDelaysFollowTheirClock) {
     int done = 0;
     auto game = [&]() -> Task<> { co_await Tasks::Delay(1000); done |= 1; };
-    auto real = [&]() -> Task<> { co_await Tasks::Delay(1000, DelayType::Realtime); done |= 2; };
-    game().Forget();
-    real().Forget();
-    Time::timeScale(0);
+    auto real = [&]() -> Task<> { co_await Tasks::Delay(1000, DelayClock::RealTime); done |= 2; };
+    game().Detach();
+    real().Detach();
+    Time::SetScale(0);
     Run(1.2f);
     EXPECT_EQ(done, 2);
-    Time::timeScale(1);
+    Time::SetScale(1);
     Run(1.2f);
     EXPECT_EQ(done, 3);
 }
@@ -188,24 +188,24 @@ TEST_F(RoutineTest, CancelledDelayThrowsAndUnawaitedFailureIsLogged) {
     bool cancelled = false;
     auto t = [&]() -> Task<> {
         try {
-            co_await Tasks::Delay(5000, DelayType::DeltaTime, cts.Token());
+            co_await Tasks::Delay(5000, DelayClock::GameTime, cts.Token());
         } catch (const OperationCanceledException&) {
             cancelled = true;
         }
     };
-    t().Forget();
+    t().Detach();
     cts.Cancel();
     Frame();
     EXPECT_TRUE(cancelled);
 
     auto failing = []() -> Task<> {
-        co_await Tasks::DelayFrame();
+        co_await Tasks::WaitFrames();
         throw std::runtime_error("bad body");
     };
-    failing().Forget();
+    failing().Detach();
     Frame();
     Frame();
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "Unhandled exception in an async task: bad body"));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error, "Unhandled exception in an async task: bad body"));
 }
 
 TEST_F(RoutineTest, WaitUntilIsTestedOncePerFrame) {
@@ -215,7 +215,7 @@ TEST_F(RoutineTest, WaitUntilIsTestedOncePerFrame) {
         co_await Tasks::WaitUntil([&] { return ++checks >= 3; });
         done = true;
     };
-    t().Forget();
+    t().Detach();
     Frame();
     EXPECT_EQ(checks, 1);
     Frame();
@@ -226,20 +226,20 @@ TEST_F(RoutineTest, WaitUntilIsTestedOncePerFrame) {
 
 TEST_F(RoutineTest, InvokeRunsOnGameTimeAndCanBeCancelled) {
     auto* r = Make();
-    r->Invoke("Fire", 0.5f);
-    EXPECT_TRUE(r->IsInvoking("Fire"));
-    Time::timeScale(0);
+    r->CallAfter("Fire", 0.5f);
+    EXPECT_TRUE(r->HasPendingCall("Fire"));
+    Time::SetScale(0);
     Run(1.0f);
     EXPECT_EQ(r->fired, 0);
-    Time::timeScale(1);
+    Time::SetScale(1);
     Run(0.6f);
     EXPECT_EQ(r->fired, 1);
-    r->Invoke("Fire", 0.5f);
-    r->CancelInvoke("Fire");
+    r->CallAfter("Fire", 0.5f);
+    r->CancelCalls("Fire");
     Run(1.0f);
     EXPECT_EQ(r->fired, 1);
-    r->Invoke("Missing", 0.1f);
-    EXPECT_TRUE(log().Contains(LogLevel::Warning, "Trying to Invoke method: Tests.Runner.Missing couldn't be called."));
+    r->CallAfter("Missing", 0.1f);
+    EXPECT_TRUE(Logged().Contains(LogLevel::Warning, "Trying to Invoke method: Tests.Runner.Missing couldn't be called."));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "engine/object/World.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ void Scheduler::Reset() {
     delete old;
 }
 
-std::shared_ptr<RoutineState> Scheduler::Start(MonoBehaviour* owner, Routine routine) {
+std::shared_ptr<RoutineState> Scheduler::Start(Script* owner, Routine routine) {
     auto h = routine.Release();
     if (!h) return nullptr;
     auto state = std::make_shared<RoutineState>();
@@ -70,14 +70,14 @@ void Scheduler::Stop(const std::shared_ptr<RoutineState>& state) {
 }
 
 bool Scheduler::IsDue(RoutineState& s) const {
-    if (!s.waiting || s.waitFrame >= Time::frameCount()) return false;
+    if (!s.waiting || s.waitFrame >= Time::FrameCount()) return false;
     switch (s.wait.kind) {
         case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::GameSeconds: return Time::timeAsDouble() >= s.deadline;
-        case RoutineWait::Kind::RealSeconds: return Time::unscaledTimeAsDouble() >= s.deadline;
+        case RoutineWait::Kind::GameSeconds: return Time::GameTimeExact() >= s.deadline;
+        case RoutineWait::Kind::RealSeconds: return Time::RealTimeExact() >= s.deadline;
         case RoutineWait::Kind::Until: return s.wait.predicate();
         case RoutineWait::Kind::While: return !s.wait.predicate();
-        case RoutineWait::Kind::Custom: return !s.wait.custom || !s.wait.custom->keepWaiting();
+        case RoutineWait::Kind::Custom: return !s.wait.custom || !s.wait.custom->KeepWaiting();
         case RoutineWait::Kind::EndOfFrame: return false;
     }
     return false;
@@ -105,24 +105,24 @@ void Scheduler::RunRoutines() {
                     _routines.end());
 
     // Delayed calls by name.
-    std::size_t n = _invokes.size();
-    for (std::size_t i = 0; i < n && i < _invokes.size(); ++i) {
-        auto& e = _invokes[i];
+    std::size_t n = _timedCalls.size();
+    for (std::size_t i = 0; i < n && i < _timedCalls.size(); ++i) {
+        auto& e = _timedCalls[i];
         if (e.cancelled) continue;
-        MonoBehaviour* owner = e.owner.Get();
+        Script* owner = e.owner.Get();
         if (!owner) {
             e.cancelled = true;
             continue;
         }
-        if (e.frame >= Time::frameCount() || Time::timeAsDouble() < e.due) continue;
+        if (e.frame >= Time::FrameCount() || Time::GameTimeExact() < e.due) continue;
         std::string method = e.method;
-        if (e.repeat > 0) e.due += e.repeat, e.frame = Time::frameCount();
+        if (e.repeat > 0) e.due += e.repeat, e.frame = Time::FrameCount();
         else e.cancelled = true;
         const MethodInfo* m = owner->GetType().FindMethod(method);
         if (m && m->call0) World::Guard(owner, method.c_str(), [m, owner] { m->call0(*owner); });
     }
-    _invokes.erase(std::remove_if(_invokes.begin(), _invokes.end(), [](auto& e) { return e.cancelled; }),
-                   _invokes.end());
+    _timedCalls.erase(std::remove_if(_timedCalls.begin(), _timedCalls.end(), [](auto& e) { return e.cancelled; }),
+                   _timedCalls.end());
 
     // Task continuations.
     auto tasks = std::move(_tasks);
@@ -133,11 +133,11 @@ void Scheduler::RunRoutines() {
         if (t.wait->token.IsCancellationRequested()) {
             t.wait->cancelled = true;
             ready = true;
-        } else if (t.frame < Time::frameCount()) {
+        } else if (t.frame < Time::FrameCount()) {
             switch (t.wait->kind) {
-                case TaskWait::Kind::Frames: ready = Time::frameCount() - t.frame >= static_cast<std::int64_t>(t.wait->amount); break;
-                case TaskWait::Kind::GameSeconds: ready = Time::timeAsDouble() >= t.deadline; break;
-                case TaskWait::Kind::RealSeconds: ready = Time::unscaledTimeAsDouble() >= t.deadline; break;
+                case TaskWait::Kind::Frames: ready = Time::FrameCount() - t.frame >= static_cast<std::int64_t>(t.wait->amount); break;
+                case TaskWait::Kind::GameSeconds: ready = Time::GameTimeExact() >= t.deadline; break;
+                case TaskWait::Kind::RealSeconds: ready = Time::RealTimeExact() >= t.deadline; break;
                 case TaskWait::Kind::Until:
                     try {
                         ready = t.wait->predicate();
@@ -173,27 +173,27 @@ int Scheduler::LiveRoutines() const {
 
 void Scheduler::AddTaskWait(TaskWait* wait, std::coroutine_handle<> h) {
     double deadline = 0;
-    if (wait->kind == TaskWait::Kind::GameSeconds) deadline = Time::timeAsDouble() + wait->amount;
-    if (wait->kind == TaskWait::Kind::RealSeconds) deadline = Time::unscaledTimeAsDouble() + wait->amount;
-    _tasks.push_back({wait, h, deadline, Time::frameCount()});
+    if (wait->kind == TaskWait::Kind::GameSeconds) deadline = Time::GameTimeExact() + wait->amount;
+    if (wait->kind == TaskWait::Kind::RealSeconds) deadline = Time::RealTimeExact() + wait->amount;
+    _tasks.push_back({wait, h, deadline, Time::FrameCount()});
 }
 
-void Scheduler::AddInvoke(MonoBehaviour* owner, const std::string& method, float delay, float repeat) {
+void Scheduler::AddTimedCall(Script* owner, const std::string& method, float delay, float repeat) {
     if (!owner->GetType().FindMethod(method)) {
         Log::Warning("Trying to Invoke method: " + owner->GetType().fullName + "." + method + " couldn't be called.", owner);
         return;
     }
     if (delay < 0) delay = 0;
-    _invokes.push_back({Ref<MonoBehaviour>(owner), owner, method, Time::timeAsDouble() + delay, repeat, false, Time::frameCount()});
+    _timedCalls.push_back({Ref<Script>(owner), owner, method, Time::GameTimeExact() + delay, repeat, false, Time::FrameCount()});
 }
 
-void Scheduler::CancelInvokes(MonoBehaviour* owner, const std::string* method) {
-    for (auto& e : _invokes)
+void Scheduler::CancelTimedCalls(Script* owner, const std::string* method) {
+    for (auto& e : _timedCalls)
         if (e.ownerKey == owner && (!method || e.method == *method)) e.cancelled = true;
 }
 
-bool Scheduler::IsInvoking(const MonoBehaviour* owner, const std::string* method) const {
-    for (auto& e : _invokes)
+bool Scheduler::HasPendingCall(const Script* owner, const std::string* method) const {
+    for (auto& e : _timedCalls)
         if (!e.cancelled && e.ownerKey == owner && (!method || e.method == *method)) return true;
     return false;
 }

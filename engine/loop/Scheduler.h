@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class MonoBehaviour;
+class Script;
 
 // Resumes timed routines, task waits and delayed calls in their frame phases.
 class Scheduler {
@@ -18,15 +18,15 @@ public:
     static Scheduler& Get();
     static void Reset();
 
-    std::shared_ptr<RoutineState> Start(MonoBehaviour* owner, Routine routine);
+    std::shared_ptr<RoutineState> Start(Script* owner, Routine routine);
     void Stop(const std::shared_ptr<RoutineState>& state);
     // Runs the innermost frame of a routine and tidies up after it.
     void Resume(RoutineState* state);
 
     void AddTaskWait(TaskWait* wait, std::coroutine_handle<> h);
-    void AddInvoke(MonoBehaviour* owner, const std::string& method, float delay, float repeat);
-    void CancelInvokes(MonoBehaviour* owner, const std::string* method);
-    bool IsInvoking(const MonoBehaviour* owner, const std::string* method) const;
+    void AddTimedCall(Script* owner, const std::string& method, float delay, float repeat);
+    void CancelTimedCalls(Script* owner, const std::string* method);
+    bool HasPendingCall(const Script* owner, const std::string* method) const;
 
     void RunRoutines();    // routines phase: everything but end-of-frame waits
     void RunEndOfFrame();  // end-of-frame waits
@@ -43,16 +43,16 @@ private:
         std::int64_t frame;
     };
     std::vector<TaskEntry> _tasks;
-    struct InvokeEntry {
-        Ref<MonoBehaviour> owner;
-        const MonoBehaviour* ownerKey;
+    struct TimedCall {
+        Ref<Script> owner;
+        const Script* ownerKey;
         std::string method;
         double due;
         float repeat;
         bool cancelled;
         std::int64_t frame;
     };
-    std::vector<InvokeEntry> _invokes;
+    std::vector<TimedCall> _timedCalls;
 };
 
 }  // namespace engine

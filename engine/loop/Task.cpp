@@ -25,15 +25,15 @@ void TaskWait::await_resume() const {
 
 namespace Tasks {
 
-TaskWait Delay(int ms, DelayType type, CancellationToken token) {
+TaskWait Delay(int ms, DelayClock type, CancellationToken token) {
     TaskWait w;
-    w.kind = type == DelayType::Realtime ? TaskWait::Kind::RealSeconds : TaskWait::Kind::GameSeconds;
+    w.kind = type == DelayClock::RealTime ? TaskWait::Kind::RealSeconds : TaskWait::Kind::GameSeconds;
     w.amount = ms < 0 ? 0 : ms / 1000.0;
     w.token = std::move(token);
     return w;
 }
 
-TaskWait DelayFrame(int frames, CancellationToken token) {
+TaskWait WaitFrames(int frames, CancellationToken token) {
     TaskWait w;
     w.kind = TaskWait::Kind::Frames;
     w.amount = frames < 1 ? 1 : frames;
@@ -41,7 +41,7 @@ TaskWait DelayFrame(int frames, CancellationToken token) {
     return w;
 }
 
-TaskWait Yield() { return DelayFrame(1); }
+TaskWait Yield() { return WaitFrames(1); }
 
 TaskWait WaitUntil(std::function<bool()> predicate, CancellationToken token) {
     TaskWait w;

@@ -100,7 +100,7 @@ public:
     bool IsCompleted() const { return _state && _state->done; }
     bool IsFaulted() const { return _state && _state->done && _state->error; }
     // Fire and forget.
-    void Forget() { _state.reset(); }
+    void Detach() { _state.reset(); }
 
     bool await_ready() const { return !_state || _state->done; }
     void await_suspend(std::coroutine_handle<> h) { _state->continuation = h; }
@@ -161,7 +161,7 @@ private:
     explicit Task(std::shared_ptr<detail::TaskState<void>> s) : detail::TaskHandle<void>(std::move(s)) {}
 };
 
-enum class DelayType { DeltaTime, Realtime };
+enum class DelayClock { GameTime, RealTime };
 
 // What a task can wait on; each wait lasts at least one frame.
 struct TaskWait {
@@ -180,8 +180,8 @@ struct TaskWait {
 
 namespace Tasks {
 // `ms` milliseconds of game time (stops while the time scale is 0) or of real time.
-TaskWait Delay(int ms, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
-TaskWait DelayFrame(int frames = 1, CancellationToken token = {});
+TaskWait Delay(int ms, DelayClock type = DelayClock::GameTime, CancellationToken token = {});
+TaskWait WaitFrames(int frames = 1, CancellationToken token = {});
 TaskWait Yield();
 TaskWait WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
 TaskWait WaitWhile(std::function<bool()> predicate, CancellationToken token = {});

@@ -3,22 +3,22 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
 
 namespace engine {
 
 RINGLET_DEFINE_TYPE(Animator, "engine.Animator") {
-    type.Field("m_Parameters", &Animator::_parameters).Field("m_Speed", &Animator::_speed);
+    type.Field("parameters", &Animator::_parameters).Field("speed", &Animator::_speed);
 }
 
 namespace {
-const char* TypeName(AnimatorControllerParameterType t) {
+const char* TypeName(AnimParameterKind t) {
     switch (t) {
-        case AnimatorControllerParameterType::Float: return "a float";
-        case AnimatorControllerParameterType::Int: return "an integer";
-        case AnimatorControllerParameterType::Bool: return "a bool";
-        case AnimatorControllerParameterType::Trigger: return "a trigger";
+        case AnimParameterKind::Float: return "a float";
+        case AnimParameterKind::Int: return "an integer";
+        case AnimParameterKind::Bool: return "a bool";
+        case AnimParameterKind::Trigger: return "a trigger";
     }
     return "a parameter";
 }
@@ -33,7 +33,7 @@ int Animator::StringToHash(const std::string& name) {
     return static_cast<int>(h);
 }
 
-void Animator::AddParameter(const std::string& name, AnimatorControllerParameterType type) {
+void Animator::AddParameter(const std::string& name, AnimParameterKind type) {
     for (auto& p : _parameters) {
         if (p.name == name) {
             p.type = type;
@@ -41,21 +41,21 @@ void Animator::AddParameter(const std::string& name, AnimatorControllerParameter
             return;
         }
     }
-    AnimatorControllerParameter p;
+    AnimParameter p;
     p.name = name;
     p.type = type;
     _parameters.push_back(p);
 }
 
-const AnimatorControllerParameter* Animator::Find(const std::string& name) const {
+const AnimParameter* Animator::Find(const std::string& name) const {
     for (auto& p : _parameters)
         if (p.name == name) return &p;
     return nullptr;
 }
 
-Animator::Value* Animator::Slot(const std::string& name, AnimatorControllerParameterType type, const char* what) {
+Animator::Value* Animator::Slot(const std::string& name, AnimParameterKind type, const char* what) {
     const auto* p = Find(name);
-    bool boolRead = type == AnimatorControllerParameterType::Bool && p && p->type == AnimatorControllerParameterType::Trigger &&
+    bool boolRead = type == AnimParameterKind::Bool && p && p->type == AnimParameterKind::Trigger &&
                     std::string(what) == "GetBool";
     if (!p || (p->type != type && !boolRead)) {
         Log::Warning(std::string(what) + " on " + ToString() + ": " +
@@ -69,39 +69,39 @@ Animator::Value* Animator::Slot(const std::string& name, AnimatorControllerParam
     return &it->second;
 }
 
-Animator::Value Animator::Read(const std::string& name, AnimatorControllerParameterType type, const char* what) const {
+Animator::Value Animator::Read(const std::string& name, AnimParameterKind type, const char* what) const {
     Value* v = const_cast<Animator*>(this)->Slot(name, type, what);
     return v ? *v : Value{};
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
-    if (auto* v = Slot(name, AnimatorControllerParameterType::Float, "SetFloat")) v->f = value;
+    if (auto* v = Slot(name, AnimParameterKind::Float, "SetFloat")) v->f = value;
 }
 float Animator::GetFloat(const std::string& name) const {
-    return Read(name, AnimatorControllerParameterType::Float, "GetFloat").f;
+    return Read(name, AnimParameterKind::Float, "GetFloat").f;
 }
 void Animator::SetInteger(const std::string& name, int value) {
-    if (auto* v = Slot(name, AnimatorControllerParameterType::Int, "SetInteger")) v->i = value;
+    if (auto* v = Slot(name, AnimParameterKind::Int, "SetInteger")) v->i = value;
 }
 int Animator::GetInteger(const std::string& name) const {
-    return Read(name, AnimatorControllerParameterType::Int, "GetInteger").i;
+    return Read(name, AnimParameterKind::Int, "GetInteger").i;
 }
 void Animator::SetBool(const std::string& name, bool value) {
-    if (auto* v = Slot(name, AnimatorControllerParameterType::Bool, "SetBool")) v->b = value;
+    if (auto* v = Slot(name, AnimParameterKind::Bool, "SetBool")) v->b = value;
 }
 bool Animator::GetBool(const std::string& name) const {
-    return Read(name, AnimatorControllerParameterType::Bool, "GetBool").b;
+    return Read(name, AnimParameterKind::Bool, "GetBool").b;
 }
 void Animator::SetTrigger(const std::string& name) {
-    if (auto* v = Slot(name, AnimatorControllerParameterType::Trigger, "SetTrigger")) v->b = true;
+    if (auto* v = Slot(name, AnimParameterKind::Trigger, "SetTrigger")) v->b = true;
 }
 void Animator::ResetTrigger(const std::string& name) {
-    if (auto* v = Slot(name, AnimatorControllerParameterType::Trigger, "ResetTrigger")) v->b = false;
+    if (auto* v = Slot(name, AnimParameterKind::Trigger, "ResetTrigger")) v->b = false;
 }
 
 void Animator::EnterState(const std::string& stateName, int layerIndex) {
-    if (!isActiveAndEnabled()) return;
-    AnimatorStateInfo info;
+    if (!IsRunning()) return;
+    AnimState info;
     info.name = stateName;
     info.shortNameHash = StringToHash(stateName);
     info.fullPathHash = StringToHash("Base Layer." + stateName);
@@ -113,8 +113,8 @@ void Animator::EnterState(const std::string& stateName, int layerIndex) {
 }
 
 void Animator::ExitState(const std::string& stateName, int layerIndex) {
-    if (!isActiveAndEnabled()) return;
-    AnimatorStateInfo info;
+    if (!IsRunning()) return;
+    AnimState info;
     auto it = _current.find(layerIndex);
     if (it != _current.end() && it->second.name == stateName) info = it->second;
     else {
@@ -129,21 +129,21 @@ void Animator::ExitState(const std::string& stateName, int layerIndex) {
 }
 
 void Animator::EnterStateMachine(const std::string& path) {
-    if (!isActiveAndEnabled()) return;
+    if (!IsRunning()) return;
     int hash = StringToHash(path);
     auto list = _behaviours;
     for (auto& b : list) World::Guard(this, "OnStateMachineEnter", [&] { b->OnStateMachineEnter(this, hash); });
 }
 
 void Animator::ExitStateMachine(const std::string& path) {
-    if (!isActiveAndEnabled()) return;
+    if (!IsRunning()) return;
     int hash = StringToHash(path);
     auto list = _behaviours;
     for (auto& b : list) World::Guard(this, "OnStateMachineExit", [&] { b->OnStateMachineExit(this, hash); });
 }
 
-const AnimatorStateInfo& Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
-    static const AnimatorStateInfo none;
+const AnimState& Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
+    static const AnimState none;
     auto it = _current.find(layerIndex);
     return it == _current.end() ? none : it->second;
 }
@@ -155,9 +155,9 @@ bool Animator::FireEvent(const std::string& functionName, const std::any& argume
 }
 
 bool Animator::Dispatch(const std::string& functionName, const std::any* argument) {
-    if (!isActiveAndEnabled() || !gameObject()) return false;
+    if (!IsRunning() || !Owner()) return false;
     bool received = false;
-    auto components = gameObject()->components();  // a receiver may add or remove components
+    auto components = Owner()->Components();  // a receiver may add or remove components
     for (auto& c : components) {
         if (!c->IsAlive()) continue;
         const MethodInfo* m = c->GetType().FindMethod(functionName);

@@ -5,27 +5,27 @@
 #include <string>
 #include <vector>
 
-#include "engine/media/AnimatorStateInfo.h"
-#include "engine/media/StateMachineBehaviour.h"
-#include "engine/object/Behaviour.h"
+#include "engine/media/AnimState.h"
+#include "engine/media/AnimStateHook.h"
+#include "engine/object/LifecycleComponent.h"
 #include "engine/object/Serial.h"
 
 namespace engine {
 
-enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+enum class AnimParameterKind { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
-struct AnimatorControllerParameter {
+struct AnimParameter {
     std::string name;
-    AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
+    AnimParameterKind type = AnimParameterKind::Float;
     float defaultFloat = 0;
     int defaultInt = 0;
     bool defaultBool = false;
-    static void DeclareFields(RecordBuilder<AnimatorControllerParameter>& r) {
-        r.Field("m_Name", &AnimatorControllerParameter::name)
-            .Field("m_Type", &AnimatorControllerParameter::type)
-            .Field("m_DefaultFloat", &AnimatorControllerParameter::defaultFloat)
-            .Field("m_DefaultInt", &AnimatorControllerParameter::defaultInt)
-            .Field("m_DefaultBool", &AnimatorControllerParameter::defaultBool);
+    static void DeclareFields(RecordBuilder<AnimParameter>& r) {
+        r.Field("name", &AnimParameter::name)
+            .Field("type", &AnimParameter::type)
+            .Field("defaultFloat", &AnimParameter::defaultFloat)
+            .Field("defaultInt", &AnimParameter::defaultInt)
+            .Field("defaultBool", &AnimParameter::defaultBool);
     }
 };
 
@@ -34,14 +34,14 @@ struct AnimatorControllerParameter {
 // machine would tell them of states and call animation events. Tests drive those entry points.
 // Setting a parameter the controller does not declare, or with the wrong type, is a warning
 // and changes nothing; triggers stay set until reset.
-class Animator : public Behaviour {
-    RINGLET_TYPE(Animator, Behaviour)
+class Animator : public LifecycleComponent {
+    RINGLET_TYPE(Animator, LifecycleComponent)
 public:
     static int StringToHash(const std::string& name);
 
     // Set-up, as the controller declares its parameters.
-    void AddParameter(const std::string& name, AnimatorControllerParameterType type);
-    const std::vector<AnimatorControllerParameter>& parameters() const { return _parameters; }
+    void AddParameter(const std::string& name, AnimParameterKind type);
+    const std::vector<AnimParameter>& Parameters() const { return _parameters; }
 
     void SetFloat(const std::string& name, float value);
     float GetFloat(const std::string& name) const;
@@ -53,24 +53,24 @@ public:
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
 
-    float speed() const { return _speed; }
-    void speed(float v) { _speed = v; }
+    float Speed() const { return _speed; }
+    void SetSpeed(float v) { _speed = v; }
 
     template <class T>
-    T* AddBehaviour() {
-        auto b = ScriptableObject::CreateInstance<T>();
+    T* AddStateHook() {
+        auto b = DataAsset::Make<T>();
         T* raw = b.get();
         _behaviours.push_back(std::move(b));
         return raw;
     }
     template <class T>
-    T* GetBehaviour() const {
+    T* GetStateHook() const {
         for (auto& b : _behaviours)
             if (auto* t = dynamic_cast<T*>(b.get())) return t;
         return nullptr;
     }
     template <class T>
-    std::vector<T*> GetBehaviours() const {
+    std::vector<T*> GetStateHooks() const {
         std::vector<T*> out;
         for (auto& b : _behaviours)
             if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
@@ -83,7 +83,7 @@ public:
     void ExitState(const std::string& stateName, int layerIndex = 0);
     void EnterStateMachine(const std::string& path);
     void ExitStateMachine(const std::string& path);
-    const AnimatorStateInfo& GetCurrentAnimatorStateInfo(int layerIndex) const;
+    const AnimState& GetCurrentAnimatorStateInfo(int layerIndex) const;
 
     // An animation event: calls the method of that name (from the type's method table) on every
     // component of this object that has one, with the event's argument when it carries one.
@@ -97,16 +97,16 @@ private:
         int i = 0;
         bool b = false;
     };
-    const AnimatorControllerParameter* Find(const std::string& name) const;
-    Value* Slot(const std::string& name, AnimatorControllerParameterType type, const char* what);
-    Value Read(const std::string& name, AnimatorControllerParameterType type, const char* what) const;
+    const AnimParameter* Find(const std::string& name) const;
+    Value* Slot(const std::string& name, AnimParameterKind type, const char* what);
+    Value Read(const std::string& name, AnimParameterKind type, const char* what) const;
     bool Dispatch(const std::string& functionName, const std::any* argument);
 
-    std::vector<AnimatorControllerParameter> _parameters;
+    std::vector<AnimParameter> _parameters;
     float _speed = 1;
     std::map<std::string, Value> _values;
-    std::vector<std::shared_ptr<StateMachineBehaviour>> _behaviours;
-    std::map<int, AnimatorStateInfo> _current;
+    std::vector<std::shared_ptr<AnimStateHook>> _behaviours;
+    std::map<int, AnimState> _current;
 };
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/loop/MonoBehaviour.h"
-#include "engine/object/GameObject.h"
+#include "engine/loop/Script.h"
+#include "engine/object/SceneObject.h"
 #include "engine/testkit/EngineTest.h"
 
 namespace engine {
@@ -15,15 +15,15 @@ struct Told {
     int layer;
 };
 
-class Recorder : public StateMachineBehaviour {
-    RINGLET_TYPE(Recorder, StateMachineBehaviour)
+class Recorder : public AnimStateHook {
+    RINGLET_TYPE(Recorder, AnimStateHook)
 public:
     std::vector<Told>* log = nullptr;
-    void OnStateEnter(Animator* a, const AnimatorStateInfo& info, int layer) override {
+    void OnStateEnter(Animator* a, const AnimState& info, int layer) override {
         EXPECT_NE(a, nullptr);
         log->push_back({"enter", info.name, layer});
     }
-    void OnStateExit(Animator*, const AnimatorStateInfo& info, int layer) override {
+    void OnStateExit(Animator*, const AnimState& info, int layer) override {
         log->push_back({"exit", info.name, layer});
     }
     void OnStateMachineEnter(Animator*, int hash) override {
@@ -32,8 +32,8 @@ public:
 };
 RINGLET_DEFINE_TYPE(Recorder, "Tests.Recorder") {}
 
-class FadeReceiver : public MonoBehaviour {
-    RINGLET_TYPE(FadeReceiver, MonoBehaviour)
+class FadeReceiver : public Script {
+    RINGLET_TYPE(FadeReceiver, Script)
 public:
     int activations = 0;
     std::vector<float> speeds;
@@ -48,14 +48,14 @@ class AnimatorTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        _go = GameObject::Create("Transition");
+        _go = SceneObject::Create("Transition");
         _animator = _go->AddComponent<Animator>();
-        _animator->AddParameter("Speed", AnimatorControllerParameterType::Float);
-        _animator->AddParameter("Value", AnimatorControllerParameterType::Int);
-        _animator->AddParameter("Open", AnimatorControllerParameterType::Bool);
-        _animator->AddParameter("Start", AnimatorControllerParameterType::Trigger);
+        _animator->AddParameter("Speed", AnimParameterKind::Float);
+        _animator->AddParameter("Value", AnimParameterKind::Int);
+        _animator->AddParameter("Open", AnimParameterKind::Bool);
+        _animator->AddParameter("Start", AnimParameterKind::Trigger);
     }
-    Ref<GameObject> _go;
+    Ref<SceneObject> _go;
     Animator* _animator = nullptr;
 };
 
@@ -71,7 +71,7 @@ TEST_F(AnimatorTest, ParametersKeepTheirValuesByType) {
     EXPECT_TRUE(_animator->GetBool("Start"));
     _animator->ResetTrigger("Start");
     EXPECT_FALSE(_animator->GetBool("Start"));
-    EXPECT_EQ(log().Count(LogLevel::Warning), 0);
+    EXPECT_EQ(Logged().Count(LogLevel::Warning), 0);
 }
 
 TEST_F(AnimatorTest, UnknownOrMistypedParametersWarnAndChangeNothing) {
@@ -80,7 +80,7 @@ TEST_F(AnimatorTest, UnknownOrMistypedParametersWarnAndChangeNothing) {
     _animator->SetTrigger("Open");
     EXPECT_FLOAT_EQ(_animator->GetFloat("Speed"), 0.0f);
     EXPECT_FALSE(_animator->GetBool("Open"));
-    auto warnings = log().Texts(LogLevel::Warning);
+    auto warnings = Logged().Texts(LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_EQ(warnings[0], "SetFloat on Transition (engine.Animator): there is no parameter \"Sped\"");
     EXPECT_EQ(warnings[1], "SetInteger on Transition (engine.Animator): parameter \"Speed\" is not an integer");
@@ -89,8 +89,8 @@ TEST_F(AnimatorTest, UnknownOrMistypedParametersWarnAndChangeNothing) {
 
 TEST_F(AnimatorTest, BehavioursAreToldOfEnterAndExitWhileTheAnimatorIsEnabled) {
     std::vector<Told> told;
-    _animator->AddBehaviour<Recorder>()->log = &told;
-    _animator->AddBehaviour<Recorder>()->log = &told;
+    _animator->AddStateHook<Recorder>()->log = &told;
+    _animator->AddStateHook<Recorder>()->log = &told;
     _animator->EnterStateMachine("Fade");
     _animator->EnterState("FadeIn", 1);
     EXPECT_EQ(_animator->GetCurrentAnimatorStateInfo(1).name, "FadeIn");
@@ -102,9 +102,9 @@ TEST_F(AnimatorTest, BehavioursAreToldOfEnterAndExitWhileTheAnimatorIsEnabled) {
     EXPECT_EQ(told[2].state, "FadeIn");
     EXPECT_EQ(told[2].layer, 1);
     EXPECT_EQ(told[5].what, "exit");
-    EXPECT_EQ(_animator->GetBehaviours<Recorder>().size(), 2u);
+    EXPECT_EQ(_animator->GetStateHooks<Recorder>().size(), 2u);
 
-    _animator->enabled(false);
+    _animator->SetEnabled(false);
     _animator->EnterState("FadeOut");
     EXPECT_EQ(told.size(), 6u);
 }
@@ -119,7 +119,7 @@ TEST_F(AnimatorTest, AnimationEventsCallTheNamedMethodOnTheObjectsComponents) {
     EXPECT_EQ(a->speeds, std::vector<float>{2.0f});
 
     EXPECT_FALSE(_animator->FireEvent("Missing"));
-    EXPECT_TRUE(log().Contains(LogLevel::Error,
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error,
                                "Animation event \"Missing\" on Transition (engine.Animator) has no receiver"));
 }
 

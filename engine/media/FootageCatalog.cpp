@@ -46,10 +46,10 @@ const Footage* FootageCatalog::Find(const std::string& url) {
     return it == S().entries.end() ? nullptr : &it->second;
 }
 
-void FootageCatalog::unknownAddresses(UnknownAddresses mode) { S().unknown = mode; }
-FootageCatalog::UnknownAddresses FootageCatalog::unknownAddresses() { return S().unknown; }
-void FootageCatalog::defaultFootage(const Footage& footage) { S().fallback = footage; }
-const Footage& FootageCatalog::defaultFootage() { return S().fallback; }
+void FootageCatalog::SetUnknownAddresses(UnknownAddresses mode) { S().unknown = mode; }
+FootageCatalog::UnknownAddresses FootageCatalog::GetUnknownAddresses() { return S().unknown; }
+void FootageCatalog::SetDefaultFootage(const Footage& footage) { S().fallback = footage; }
+const Footage& FootageCatalog::DefaultFootage() { return S().fallback; }
 
 FootageCatalog::Answer FootageCatalog::Resolve(const std::string& url) {
     Answer a;

@@ -29,10 +29,10 @@ public:
     static void Clear();
     static const Footage* Find(const std::string& url);
 
-    static void unknownAddresses(UnknownAddresses mode);
-    static UnknownAddresses unknownAddresses();
-    static void defaultFootage(const Footage& footage);
-    static const Footage& defaultFootage();
+    static void SetUnknownAddresses(UnknownAddresses mode);
+    static UnknownAddresses GetUnknownAddresses();
+    static void SetDefaultFootage(const Footage& footage);
+    static const Footage& DefaultFootage();
 
     struct Answer {
         bool ok = false;

@@ -7,11 +7,11 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/loop/LazyFrameHook.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 
 namespace engine {
 
-RINGLET_DEFINE_TYPE(ParticleSystem, "engine.ParticleSystem") { type.Field("m_Main", &ParticleSystem::_main); }
+RINGLET_DEFINE_TYPE(ParticleSystem, "engine.ParticleSystem") { type.Field("settings", &ParticleSystem::_main); }
 
 namespace {
 
@@ -40,11 +40,11 @@ const bool ParticleSystem::kFrameHookReady = (FrameHook(), true);
 
 template <class F>
 void ParticleSystem::ForEach(bool withChildren, F f) {
-    if (!withChildren || !gameObject()) {
+    if (!withChildren || !Owner()) {
         f(*this);
         return;
     }
-    for (auto* ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) f(*ps);
+    for (auto* ps : Owner()->FindAllInChildren<ParticleSystem>(true)) f(*ps);
 }
 
 void ParticleSystem::AdvanceAll() {
@@ -57,8 +57,8 @@ void ParticleSystem::AdvanceAll() {
 }
 
 void ParticleSystem::Advance() {
-    if (_paused || !gameObject() || !gameObject()->activeInHierarchy()) return;
-    float dt = _main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    if (_paused || !Owner() || !Owner()->IsActiveInTree()) return;
+    float dt = _main.useUnscaledTime ? Time::RealDelta() : Time::GameDelta();
     if (_emitting) {
         _time += dt;
         if (!_main.loop && _time >= _main.duration) {
@@ -94,12 +94,12 @@ void ParticleSystem::PlaySelf() {
     _particlesLeft = std::max(_particlesLeft, std::max(0.0f, _main.startLifetime));
 }
 
-void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
+void ParticleSystem::StopSelf(ParticleStop behavior) {
     _playing = false;
     _paused = false;
     _emitting = false;
     _time = 0;
-    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) _particlesLeft = 0;
+    if (behavior == ParticleStop::EmitNoMoreAndClear) _particlesLeft = 0;
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -112,7 +112,7 @@ void ParticleSystem::Pause(bool withChildren) {
     });
 }
 
-void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBehavior) {
+void ParticleSystem::Stop(bool withChildren, ParticleStop stopBehavior) {
     ForEach(withChildren, [stopBehavior](ParticleSystem& ps) { ps.StopSelf(stopBehavior); });
 }
 
@@ -122,8 +122,8 @@ void ParticleSystem::Clear(bool withChildren) {
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
     auto alive = [](const ParticleSystem& ps) { return ps._emitting || ps.HasParticles(); };
-    if (!withChildren || !gameObject()) return alive(*this);
-    for (auto* ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
+    if (!withChildren || !Owner()) return alive(*this);
+    for (auto* ps : Owner()->FindAllInChildren<ParticleSystem>(true))
         if (alive(*ps)) return true;
     return false;
 }

@@ -6,18 +6,18 @@ namespace engine {
 
 class LazyFrameHook;
 
-enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
+enum class ParticleStop { EmitNoMoreAndClear = 0, EmitNoMore = 1 };
 
-struct ParticleSystemMainModule {
+struct ParticleSettings {
     float duration = 5;       // seconds of one emission cycle
     bool loop = true;         // emit cycle after cycle until stopped
     float startLifetime = 5;  // seconds each particle lives
     bool useUnscaledTime = false;
-    static void DeclareFields(RecordBuilder<ParticleSystemMainModule>& r) {
-        r.Field("m_Duration", &ParticleSystemMainModule::duration)
-            .Field("m_Loop", &ParticleSystemMainModule::loop)
-            .Field("m_StartLifetime", &ParticleSystemMainModule::startLifetime)
-            .Field("m_UseUnscaledTime", &ParticleSystemMainModule::useUnscaledTime);
+    static void DeclareFields(RecordBuilder<ParticleSettings>& r) {
+        r.Field("duration", &ParticleSettings::duration)
+            .Field("loop", &ParticleSettings::loop)
+            .Field("startLifetime", &ParticleSettings::startLifetime)
+            .Field("useRealTime", &ParticleSettings::useUnscaledTime);
     }
 };
 
@@ -28,13 +28,13 @@ struct ParticleSystemMainModule {
 class ParticleSystem : public Component {
     RINGLET_TYPE(ParticleSystem, Component)
 public:
-    ParticleSystemMainModule& main() { return _main; }
-    const ParticleSystemMainModule& main() const { return _main; }
+    ParticleSettings& GetSettings() { return _main; }
+    const ParticleSettings& GetSettings() const { return _main; }
 
     void Play(bool withChildren = true);
     void Pause(bool withChildren = true);
     void Stop(bool withChildren = true,
-              ParticleSystemStopBehavior stopBehavior = ParticleSystemStopBehavior::StopEmitting);
+              ParticleStop stopBehavior = ParticleStop::EmitNoMore);
     // Takes away the live particles; a system that still emits makes new ones.
     void Clear(bool withChildren = true);
     // Whether it emits or has live particles. The argument is required: IsAlive() without one
@@ -42,12 +42,12 @@ public:
     bool IsAlive(bool withChildren) const;
     using Component::IsAlive;
 
-    bool isPlaying() const { return _playing; }
-    bool isPaused() const { return _paused; }
-    bool isEmitting() const { return _emitting; }
-    bool isStopped() const { return !_playing && !_paused && !HasParticles(); }
+    bool IsPlaying() const { return _playing; }
+    bool IsPaused() const { return _paused; }
+    bool IsEmitting() const { return _emitting; }
+    bool IsStopped() const { return !_playing && !_paused && !HasParticles(); }
     // Seconds into the current emission cycle.
-    float time() const { return _time; }
+    float GetTime() const { return _time; }
     bool HasParticles() const { return _particlesLeft > 0; }
 
 private:
@@ -58,9 +58,9 @@ private:
     template <class F>
     void ForEach(bool withChildren, F f);
     void PlaySelf();
-    void StopSelf(ParticleSystemStopBehavior behavior);
+    void StopSelf(ParticleStop behavior);
 
-    ParticleSystemMainModule _main;
+    ParticleSettings _main;
     bool _playing = false;
     bool _paused = false;
     bool _emitting = false;

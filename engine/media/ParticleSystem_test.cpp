@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/testkit/EngineTest.h"
 
 namespace engine {
@@ -12,9 +12,9 @@ namespace {
 class ParticleSystemTest : public EngineTest {
 protected:
     ParticleSystem* Make(const std::string& name, Transform* parent = nullptr) {
-        auto* ps = GameObject::Create(name, parent)->AddComponent<ParticleSystem>();
-        ps->main().duration = 1;
-        ps->main().startLifetime = 2;
+        auto* ps = SceneObject::Create(name, parent)->AddComponent<ParticleSystem>();
+        ps->GetSettings().duration = 1;
+        ps->GetSettings().startLifetime = 2;
         return ps;
     }
     void Frames(int n) {
@@ -27,16 +27,16 @@ TEST_F(ParticleSystemTest, StopEmittingLeavesItAliveForTheLastParticlesLifetime)
     EXPECT_FALSE(ps->IsAlive(true));
     ps->Play();
     Frames(12);  // a looping system emits on past its duration
-    EXPECT_TRUE(ps->isEmitting());
-    ps->Stop(true, ParticleSystemStopBehavior::StopEmitting);
-    EXPECT_FALSE(ps->isPlaying());
-    EXPECT_FALSE(ps->isEmitting());
+    EXPECT_TRUE(ps->IsEmitting());
+    ps->Stop(true, ParticleStop::EmitNoMore);
+    EXPECT_FALSE(ps->IsPlaying());
+    EXPECT_FALSE(ps->IsEmitting());
     EXPECT_TRUE(ps->IsAlive(true));
     Frames(7);
     EXPECT_TRUE(ps->IsAlive(true));
     Frames(1);
     EXPECT_FALSE(ps->IsAlive(true));
-    EXPECT_TRUE(ps->isStopped());
+    EXPECT_TRUE(ps->IsStopped());
 }
 
 TEST_F(ParticleSystemTest, StopAndClearEndsItAtOnceAndClearAloneDoesNotStopEmitting) {
@@ -45,7 +45,7 @@ TEST_F(ParticleSystemTest, StopAndClearEndsItAtOnceAndClearAloneDoesNotStopEmitt
     Frames(2);
     ps->Clear();
     EXPECT_TRUE(ps->IsAlive(true));  // still emitting
-    ps->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    ps->Stop(true, ParticleStop::EmitNoMoreAndClear);
     EXPECT_FALSE(ps->IsAlive(true));
     ps->Play();
     Frames(1);
@@ -56,25 +56,25 @@ TEST_F(ParticleSystemTest, StopAndClearEndsItAtOnceAndClearAloneDoesNotStopEmitt
 
 TEST_F(ParticleSystemTest, OneCycleEndsByItselfAfterDurationAndLifetime) {
     auto* ps = Make("Burst");
-    ps->main().loop = false;
+    ps->GetSettings().loop = false;
     ps->Play();
     Frames(4);
-    EXPECT_FALSE(ps->isEmitting());
-    EXPECT_TRUE(ps->isPlaying());
+    EXPECT_FALSE(ps->IsEmitting());
+    EXPECT_TRUE(ps->IsPlaying());
     Frames(7);
     EXPECT_TRUE(ps->IsAlive(true));
     Frames(1);
     EXPECT_FALSE(ps->IsAlive(true));
-    EXPECT_FALSE(ps->isPlaying());
+    EXPECT_FALSE(ps->IsPlaying());
 }
 
 TEST_F(ParticleSystemTest, RunsOnGameTimeUnlessToldOtherwise) {
     auto* scaled = Make("Scaled");
     auto* real = Make("Real");
-    real->main().useUnscaledTime = true;
+    real->GetSettings().useUnscaledTime = true;
     scaled->Play();
     real->Play();
-    Time::timeScale(0);
+    Time::SetScale(0);
     scaled->Stop();
     real->Stop();
     Frames(40);
@@ -84,16 +84,16 @@ TEST_F(ParticleSystemTest, RunsOnGameTimeUnlessToldOtherwise) {
 
 TEST_F(ParticleSystemTest, ChildrenFollowOnlyWhenAsked) {
     auto* parent = Make("Parent");
-    auto* child = Make("Child", parent->transform());
+    auto* child = Make("Child", parent->GetTransform());
     parent->Play();
-    EXPECT_TRUE(child->isPlaying());
-    parent->Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
+    EXPECT_TRUE(child->IsPlaying());
+    parent->Stop(false, ParticleStop::EmitNoMoreAndClear);
     EXPECT_FALSE(parent->IsAlive(false));
     EXPECT_TRUE(parent->IsAlive(true));  // the child still emits
-    parent->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    parent->Stop(true, ParticleStop::EmitNoMoreAndClear);
     EXPECT_FALSE(child->IsAlive(true));
     parent->Play(false);
-    EXPECT_FALSE(child->isPlaying());
+    EXPECT_FALSE(child->IsPlaying());
 }
 
 }  // namespace

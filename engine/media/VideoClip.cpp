@@ -5,15 +5,15 @@
 namespace engine {
 
 RINGLET_DEFINE_TYPE(VideoClip, "engine.VideoClip") {
-    type.Field("m_Length", &VideoClip::_length)
-        .Field("m_FrameRate", &VideoClip::_frameRate)
-        .Field("m_Width", &VideoClip::_width)
-        .Field("m_Height", &VideoClip::_height);
+    type.Field("length", &VideoClip::_length)
+        .Field("frameRate", &VideoClip::_frameRate)
+        .Field("width", &VideoClip::_width)
+        .Field("height", &VideoClip::_height);
 }
 
 std::shared_ptr<VideoClip> VideoClip::Make(const std::string& name, double lengthSeconds, float frameRate) {
-    auto c = ScriptableObject::CreateInstance<VideoClip>();
-    c->name(name);
+    auto c = DataAsset::Make<VideoClip>();
+    c->SetName(name);
     c->_length = std::isfinite(lengthSeconds) && lengthSeconds > 0 ? lengthSeconds : 0.0;
     c->_frameRate = std::isfinite(frameRate) && frameRate > 0 ? frameRate : 30.0f;
     return c;

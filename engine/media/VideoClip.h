@@ -2,20 +2,20 @@
 #include <memory>
 #include <string>
 
-#include "engine/object/ScriptableObject.h"
+#include "engine/object/DataAsset.h"
 
 namespace engine {
 
 // A video packed with the app. Nothing is decoded: length, frame rate and size are metadata.
-class VideoClip : public ScriptableObject {
-    RINGLET_TYPE(VideoClip, ScriptableObject)
+class VideoClip : public DataAsset {
+    RINGLET_TYPE(VideoClip, DataAsset)
 public:
     static std::shared_ptr<VideoClip> Make(const std::string& name, double lengthSeconds, float frameRate = 30);
 
-    double length() const { return _length; }
-    float frameRate() const { return _frameRate; }
-    int width() const { return _width; }
-    int height() const { return _height; }
+    double Length() const { return _length; }
+    float FrameRate() const { return _frameRate; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
 
 private:
     double _length = 0;

@@ -8,20 +8,20 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/loop/LazyFrameHook.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
 
 namespace engine {
 
 RINGLET_DEFINE_TYPE(VideoPlayer, "engine.VideoPlayer") {
-    type.Field("m_Source", &VideoPlayer::_source)
-        .Field("m_Url", &VideoPlayer::_url)
-        .Field("m_Clip", &VideoPlayer::_clip)
-        .Field("m_TargetTexture", &VideoPlayer::_targetTexture)
-        .Field("m_Looping", &VideoPlayer::_isLooping)
-        .Field("m_PlayOnAwake", &VideoPlayer::_playOnAwake)
-        .Field("m_AspectRatio", &VideoPlayer::_aspectRatio)
-        .Field("m_PlaybackSpeed", &VideoPlayer::_playbackSpeed);
+    type.Field("source", &VideoPlayer::_source)
+        .Field("url", &VideoPlayer::_url)
+        .Field("clip", &VideoPlayer::_clip)
+        .Field("target", &VideoPlayer::_target)
+        .Field("looping", &VideoPlayer::_isLooping)
+        .Field("playOnCreate", &VideoPlayer::_playOnCreate)
+        .Field("aspectRatio", &VideoPlayer::_aspectRatio)
+        .Field("playbackSpeed", &VideoPlayer::_playbackSpeed);
     type.Method("Play", &VideoPlayer::Play)
         .Method("Pause", &VideoPlayer::Pause)
         .Method("Stop", &VideoPlayer::Stop)
@@ -67,11 +67,11 @@ LazyFrameHook& VideoPlayer::FrameHook() {
 // (and is never added while a boot runs the hooks).
 const bool VideoPlayer::kFrameHookReady = (FrameHook(), true);
 
-VideoClock VideoPlayer::clock() { return S().clock; }
-void VideoPlayer::clock(VideoClock c) { S().clock = c; }
+VideoClock VideoPlayer::GetClock() { return S().clock; }
+void VideoPlayer::SetClock(VideoClock c) { S().clock = c; }
 
 void VideoPlayer::AdvanceAll() {
-    double dt = S().clock == VideoClock::GameTime ? Time::deltaTime() : Time::unscaledDeltaTime();
+    double dt = S().clock == VideoClock::GameTime ? Time::GameDelta() : Time::RealDelta();
     auto list = S().active;
     for (auto& ref : list) {
         if (VideoPlayer* p = ref.Get()) {
@@ -113,12 +113,12 @@ void VideoPlayer::Advance(double seconds) {
         _pendingSeek.reset();
         _pendingFrame.reset();
         Queue(Notice::Prepared);
-        if (auto* t = _targetTexture.Get()) t->WriteFrame();
+        if (auto* t = _target.Get()) t->WriteFrame();
         if (_playWanted) StartPlaying();
         return;
     }
     if (_phase != Phase::Prepared || !_playing) return;
-    if (_suspended || _resumedAtFrame == Time::frameCount()) return;
+    if (_suspended || _resumedAtFrame == Time::FrameCount()) return;
     double duration = _footage.duration;
     _time += seconds * _playbackSpeed;
     if (_time >= duration) {
@@ -131,7 +131,7 @@ void VideoPlayer::Advance(double seconds) {
         }
         Queue(Notice::LoopPoint);
     }
-    if (auto* t = _targetTexture.Get()) t->WriteFrame();
+    if (auto* t = _target.Get()) t->WriteFrame();
 }
 
 void VideoPlayer::Deliver() {
@@ -159,7 +159,7 @@ void VideoPlayer::Queue(Notice n, std::string message) { _notices.emplace_back(n
 
 void VideoPlayer::Call(std::string text) { _calls.push_back(std::move(text)); }
 
-bool VideoPlayer::HasSource() const { return _source == VideoSource::Url ? !_url.empty() : static_cast<bool>(_clip); }
+bool VideoPlayer::HasSource() const { return _source == VideoOrigin::Url ? !_url.empty() : static_cast<bool>(_clip); }
 
 void VideoPlayer::Reset() {
     _phase = Phase::Idle;
@@ -175,7 +175,7 @@ void VideoPlayer::BeginPrepare(bool play) {
     _playWanted = play;
     _paused = false;
     _ended = false;
-    if (_source == VideoSource::Url) {
+    if (_source == VideoOrigin::Url) {
         auto answer = FootageCatalog::Resolve(_url);
         if (!answer.ok) {
             _phase = Phase::Failed;
@@ -188,10 +188,10 @@ void VideoPlayer::BeginPrepare(bool play) {
     } else {
         VideoClip* c = _clip.Get();
         _footage = Footage{};
-        _footage.duration = c->length();
-        _footage.frameRate = c->frameRate();
-        _footage.width = c->width();
-        _footage.height = c->height();
+        _footage.duration = c->Length();
+        _footage.frameRate = c->FrameRate();
+        _footage.width = c->Width();
+        _footage.height = c->Height();
         _footage.framesBeforePlaying = 0;  // packed with the app: ready at the next frame
     }
     if (!(_footage.frameRate > 0)) _footage.frameRate = 30;
@@ -211,38 +211,38 @@ void VideoPlayer::StartPlaying() {
     Queue(Notice::Started);
 }
 
-void VideoPlayer::source(VideoSource s) {
+void VideoPlayer::SetSource(VideoOrigin s) {
     if (s == _source) return;
     _source = s;
     Reset();
 }
 
-void VideoPlayer::url(const std::string& value) {
+void VideoPlayer::SetUrl(const std::string& value) {
     Call("url=" + value);
     if (value == _url) return;
     _url = value;
-    if (_source == VideoSource::Url) Reset();
+    if (_source == VideoOrigin::Url) Reset();
 }
 
-void VideoPlayer::clip(VideoClip* c) {
-    Call(c ? "clip=" + c->name() : "clip=none");
+void VideoPlayer::SetClip(VideoClip* c) {
+    Call(c ? "clip=" + c->GetName() : "clip=none");
     if (c == _clip.Get()) return;
     _clip = c;
-    if (c) _source = VideoSource::VideoClip;
-    if (_source == VideoSource::VideoClip) Reset();
+    if (c) _source = VideoOrigin::VideoClip;
+    if (_source == VideoOrigin::VideoClip) Reset();
 }
 
-void VideoPlayer::isLooping(bool v) {
+void VideoPlayer::SetLooping(bool v) {
     Call(std::string("isLooping=") + (v ? "true" : "false"));
     _isLooping = v;
 }
 
-void VideoPlayer::aspectRatio(VideoAspectRatio a) {
+void VideoPlayer::SetAspectRatio(VideoFit a) {
     Call("aspectRatio=" + std::to_string(static_cast<int>(a)));
     _aspectRatio = a;
 }
 
-void VideoPlayer::playbackSpeed(float v) {
+void VideoPlayer::SetPlaybackSpeed(float v) {
     if (std::isnan(v)) return;
     _playbackSpeed = std::clamp(v, 0.0f, 10.0f);
 }
@@ -258,7 +258,7 @@ void VideoPlayer::Prepare() {
 
 void VideoPlayer::Play() {
     Call("Play");
-    if (!isActiveAndEnabled()) {
+    if (!IsRunning()) {
         Log::Warning("Cannot play " + ToString() + ": the video player is disabled", this);
         return;
     }
@@ -287,7 +287,7 @@ void VideoPlayer::Pause() {
     switch (_phase) {
         case Phase::Idle:
             // Pausing a player that holds nothing yet prepares it to show its first frame.
-            if (!HasSource() || !isActiveAndEnabled()) return;
+            if (!HasSource() || !IsRunning()) return;
             BeginPrepare(false);
             if (_phase == Phase::Preparing) _paused = true;
             break;
@@ -309,7 +309,7 @@ void VideoPlayer::Stop() {
     Reset();
 }
 
-void VideoPlayer::time(double seconds) {
+void VideoPlayer::SetTime(double seconds) {
     Call("time=" + Number(seconds));
     if (std::isnan(seconds)) return;
     if (_phase == Phase::Prepared) {
@@ -321,14 +321,14 @@ void VideoPlayer::time(double seconds) {
     }
 }
 
-std::int64_t VideoPlayer::frame() const {
+std::int64_t VideoPlayer::Frame() const {
     if (_phase != Phase::Prepared) return -1;
     auto f = static_cast<std::int64_t>(std::floor(_time * _footage.frameRate + 1e-6));
-    auto last = static_cast<std::int64_t>(frameCount()) - 1;
+    auto last = static_cast<std::int64_t>(FrameCount()) - 1;
     return std::clamp<std::int64_t>(f, 0, std::max<std::int64_t>(0, last));
 }
 
-void VideoPlayer::frame(std::int64_t value) {
+void VideoPlayer::SetFrame(std::int64_t value) {
     Call("frame=" + std::to_string(value));
     value = std::max<std::int64_t>(0, value);
     if (_phase == Phase::Prepared) {
@@ -340,20 +340,20 @@ void VideoPlayer::frame(std::int64_t value) {
     }
 }
 
-std::uint64_t VideoPlayer::frameCount() const {
+std::uint64_t VideoPlayer::FrameCount() const {
     if (_phase != Phase::Prepared) return 0;
     return static_cast<std::uint64_t>(std::llround(_footage.duration * _footage.frameRate));
 }
 
 void VideoPlayer::OnEnable() {
-    if (_playOnAwake && HasSource()) Play();
+    if (_playOnCreate && HasSource()) Play();
 }
 
 void VideoPlayer::OnDisable() { Reset(); }
 
-void VideoPlayer::OnApplicationPause(bool paused) {
+void VideoPlayer::OnAppPause(bool paused) {
     _suspended = paused;
-    if (!paused) _resumedAtFrame = Time::frameCount();
+    if (!paused) _resumedAtFrame = Time::FrameCount();
 }
 
 }  // namespace engine

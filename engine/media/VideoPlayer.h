@@ -6,17 +6,17 @@
 
 #include "engine/core/Event.h"
 #include "engine/media/FootageCatalog.h"
-#include "engine/media/RenderTexture.h"
+#include "engine/media/RenderTarget.h"
 #include "engine/media/VideoClip.h"
-#include "engine/object/Behaviour.h"
+#include "engine/object/LifecycleComponent.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
 
 class LazyFrameHook;
 
-enum class VideoSource { VideoClip = 0, Url = 1 };
-enum class VideoAspectRatio { NoScaling = 0, FitVertically = 1, FitHorizontally = 2, FitInside = 3, FitOutside = 4, Stretch = 5 };
+enum class VideoOrigin { VideoClip = 0, Url = 1 };
+enum class VideoFit { NoScaling = 0, FitVertically = 1, FitHorizontally = 2, FitInside = 3, FitOutside = 4, Stretch = 5 };
 // What moves a video on: game time (stops while the time scale is 0) or real time.
 enum class VideoClock { GameTime, RealTime };
 
@@ -26,62 +26,62 @@ enum class VideoClock { GameTime, RealTime };
 // frame where they happen: started each time playback starts (a resume too), loop point at the
 // end of every pass, errors with their message. A clip that does not loop stops at its end;
 // Play then starts it over. Playback halts while the app is paused.
-class VideoPlayer : public Behaviour {
-    RINGLET_TYPE(VideoPlayer, Behaviour)
+class VideoPlayer : public LifecycleComponent {
+    RINGLET_TYPE(VideoPlayer, LifecycleComponent)
 public:
     Event<void(VideoPlayer*)> started;
     Event<void(VideoPlayer*)> loopPointReached;
     Event<void(VideoPlayer*)> prepareCompleted;
     Event<void(VideoPlayer*, const std::string&)> errorReceived;
 
-    VideoSource source() const { return _source; }
-    void source(VideoSource s);
-    const std::string& url() const { return _url; }
+    VideoOrigin Source() const { return _source; }
+    void SetSource(VideoOrigin s);
+    const std::string& GetUrl() const { return _url; }
     // A new address or clip drops what was prepared.
-    void url(const std::string& value);
-    VideoClip* clip() const { return _clip.Get(); }
-    void clip(VideoClip* c);
-    RenderTexture* targetTexture() const { return _targetTexture.Get(); }
-    void targetTexture(RenderTexture* t) { _targetTexture = t; }
-    bool isLooping() const { return _isLooping; }
-    void isLooping(bool v);
-    bool playOnAwake() const { return _playOnAwake; }
-    void playOnAwake(bool v) { _playOnAwake = v; }
-    VideoAspectRatio aspectRatio() const { return _aspectRatio; }
-    void aspectRatio(VideoAspectRatio a);
-    float playbackSpeed() const { return _playbackSpeed; }
-    void playbackSpeed(float v);
+    void SetUrl(const std::string& value);
+    VideoClip* Clip() const { return _clip.Get(); }
+    void SetClip(VideoClip* c);
+    RenderTarget* Target() const { return _target.Get(); }
+    void SetTarget(RenderTarget* t) { _target = t; }
+    bool IsLooping() const { return _isLooping; }
+    void SetLooping(bool v);
+    bool PlayOnCreate() const { return _playOnCreate; }
+    void SetPlayOnCreate(bool v) { _playOnCreate = v; }
+    VideoFit AspectRatio() const { return _aspectRatio; }
+    void SetAspectRatio(VideoFit a);
+    float PlaybackSpeed() const { return _playbackSpeed; }
+    void SetPlaybackSpeed(float v);
 
     void Prepare();
     void Play();
     void Pause();
     void Stop();
 
-    bool isPrepared() const { return _phase == Phase::Prepared; }
-    bool isPlaying() const { return _playing; }
-    bool isPaused() const { return _paused; }
+    bool IsPrepared() const { return _phase == Phase::Prepared; }
+    bool IsPlaying() const { return _playing; }
+    bool IsPaused() const { return _paused; }
     // Seconds into the clip; setting it seeks (before the clip is prepared, the seek waits).
-    double time() const { return _time; }
-    void time(double seconds);
+    double GetTime() const { return _time; }
+    void SetTime(double seconds);
     // The frame shown, -1 before the clip is prepared; setting it seeks to that frame.
-    std::int64_t frame() const;
-    void frame(std::int64_t value);
-    std::uint64_t frameCount() const;
-    double length() const { return isPrepared() ? _footage.duration : 0.0; }
-    float frameRate() const { return isPrepared() ? _footage.frameRate : 0.0f; }
-    int width() const { return isPrepared() ? _footage.width : 0; }
-    int height() const { return isPrepared() ? _footage.height : 0; }
+    std::int64_t Frame() const;
+    void SetFrame(std::int64_t value);
+    std::uint64_t FrameCount() const;
+    double Length() const { return IsPrepared() ? _footage.duration : 0.0; }
+    float FrameRate() const { return IsPrepared() ? _footage.frameRate : 0.0f; }
+    int Width() const { return IsPrepared() ? _footage.width : 0; }
+    int Height() const { return IsPrepared() ? _footage.height : 0; }
 
     // The calls made on this player, e.g. "url=https://…", "Prepare", "Play", "time=5", "frame=0".
     const std::vector<std::string>& CallLog() const { return _calls; }
 
-    static VideoClock clock();
-    static void clock(VideoClock c);
+    static VideoClock GetClock();
+    static void SetClock(VideoClock c);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnApplicationPause(bool paused) override;
+    void OnAppPause(bool paused) override;
 
 private:
     enum class Phase { Idle, Preparing, Prepared, Failed };
@@ -99,13 +99,13 @@ private:
     void Call(std::string text);
     bool HasSource() const;
 
-    VideoSource _source = VideoSource::Url;
+    VideoOrigin _source = VideoOrigin::Url;
     std::string _url;
     Ref<VideoClip> _clip;
-    Ref<RenderTexture> _targetTexture;
+    Ref<RenderTarget> _target;
     bool _isLooping = false;
-    bool _playOnAwake = true;
-    VideoAspectRatio _aspectRatio = VideoAspectRatio::FitVertically;
+    bool _playOnCreate = true;
+    VideoFit _aspectRatio = VideoFit::FitVertically;
     float _playbackSpeed = 1;
 
     Phase _phase = Phase::Idle;

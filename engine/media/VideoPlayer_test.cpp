@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/testkit/EngineTest.h"
 
 namespace engine {
@@ -16,11 +16,11 @@ const std::string kRoot = "https://footage.test/clips/";
 class VideoPlayerTest : public EngineTest {
 protected:
     VideoPlayer* MakePlayer(const std::string& url) {
-        _texture = RenderTexture::Make(720, 1280);
-        auto* p = GameObject::Create("Screen")->AddComponent<VideoPlayer>();
-        p->playOnAwake(false);
-        p->targetTexture(_texture.get());
-        p->url(url);
+        _texture = RenderTarget::Make(720, 1280);
+        auto* p = SceneObject::Create("Screen")->AddComponent<VideoPlayer>();
+        p->SetPlayOnCreate(false);
+        p->SetTarget(_texture.get());
+        p->SetUrl(url);
         p->started += [this](VideoPlayer*) { _started++; };
         p->loopPointReached += [this](VideoPlayer*) { _ends++; };
         p->errorReceived += [this](VideoPlayer*, const std::string& m) { _errors.push_back(m); };
@@ -36,7 +36,7 @@ protected:
         return f;
     }
 
-    std::shared_ptr<RenderTexture> _texture;
+    std::shared_ptr<RenderTarget> _texture;
     int _started = 0;
     int _ends = 0;
     std::vector<std::string> _errors;
@@ -50,12 +50,12 @@ TEST_F(VideoPlayerTest, ClipThatNeverPlaysStaysPreparingWithoutEvents) {
     p->Prepare();
     p->Play();
     Frames(200);
-    EXPECT_FALSE(p->isPlaying());
-    EXPECT_FALSE(p->isPrepared());
-    EXPECT_EQ(p->frame(), -1);
+    EXPECT_FALSE(p->IsPlaying());
+    EXPECT_FALSE(p->IsPrepared());
+    EXPECT_EQ(p->Frame(), -1);
     EXPECT_EQ(_started, 0);
     EXPECT_TRUE(_errors.empty());
-    EXPECT_EQ(_texture->framesWritten(), 0);
+    EXPECT_EQ(_texture->FramesWritten(), 0);
 }
 
 TEST_F(VideoPlayerTest, AddressesThatCannotStreamRaiseTheErrorEventOnce) {
@@ -86,7 +86,7 @@ TEST_F(VideoPlayerTest, AddressesThatCannotStreamRaiseTheErrorEventOnce) {
         EXPECT_EQ(_errors, std::vector<std::string>{c.message});
         Frames(10);
         EXPECT_EQ(_errors.size(), 1u);
-        EXPECT_FALSE(p->isPlaying());
+        EXPECT_FALSE(p->IsPlaying());
         EXPECT_EQ(_started, 0);
     }
 }
@@ -96,41 +96,41 @@ TEST_F(VideoPlayerTest, ClipThatEndsRaisesTheEndEventOnceAndPlayStartsItOver) {
     auto* p = MakePlayer(kRoot + "call.mp4");
     p->Prepare();
     p->Play();
-    EXPECT_FALSE(p->isPlaying());
+    EXPECT_FALSE(p->IsPlaying());
     Frames(1);
-    EXPECT_FALSE(p->isPlaying());  // still preparing
+    EXPECT_FALSE(p->IsPlaying());  // still preparing
     Frames(1);
-    EXPECT_TRUE(p->isPlaying());
+    EXPECT_TRUE(p->IsPlaying());
     EXPECT_EQ(_started, 1);
-    EXPECT_DOUBLE_EQ(p->time(), 0.0);
+    EXPECT_DOUBLE_EQ(p->GetTime(), 0.0);
     Frames(3);
-    EXPECT_DOUBLE_EQ(p->time(), 0.75);
+    EXPECT_DOUBLE_EQ(p->GetTime(), 0.75);
     EXPECT_EQ(_ends, 0);
     Frames(1);
     EXPECT_EQ(_ends, 1);
-    EXPECT_FALSE(p->isPlaying());
-    EXPECT_DOUBLE_EQ(p->time(), 1.0);
+    EXPECT_FALSE(p->IsPlaying());
+    EXPECT_DOUBLE_EQ(p->GetTime(), 1.0);
     Frames(8);
     EXPECT_EQ(_ends, 1);
 
     p->Play();
-    EXPECT_DOUBLE_EQ(p->time(), 0.0);
+    EXPECT_DOUBLE_EQ(p->GetTime(), 0.0);
     Frames(1);
     EXPECT_EQ(_started, 2);
-    EXPECT_DOUBLE_EQ(p->time(), 0.25);
+    EXPECT_DOUBLE_EQ(p->GetTime(), 0.25);
 }
 
 TEST_F(VideoPlayerTest, LoopingClipReachesItsLoopPointOncePerPass) {
     FootageCatalog::Add(kRoot + "round.mp4", Clip(1.0));
     auto* p = MakePlayer(kRoot + "round.mp4");
-    p->isLooping(true);
+    p->SetLooping(true);
     p->Play();
     Frames(1);     // prepared and started
     Frames(4);     // one full pass
     EXPECT_EQ(_ends, 1);
     Frames(4);
     EXPECT_EQ(_ends, 2);
-    EXPECT_TRUE(p->isPlaying());
+    EXPECT_TRUE(p->IsPlaying());
     EXPECT_EQ(_started, 1);
 }
 
@@ -141,16 +141,16 @@ TEST_F(VideoPlayerTest, StartedIsRaisedOnEveryResumeAndTimeCarriesAcrossThePause
     Frames(5);
     EXPECT_EQ(_started, 1);
     p->Pause();
-    EXPECT_FALSE(p->isPlaying());
-    EXPECT_TRUE(p->isPaused());
+    EXPECT_FALSE(p->IsPlaying());
+    EXPECT_TRUE(p->IsPaused());
     Frames(8);
-    EXPECT_DOUBLE_EQ(p->time(), 1.0);
+    EXPECT_DOUBLE_EQ(p->GetTime(), 1.0);
     p->Play();
-    EXPECT_TRUE(p->isPlaying());
+    EXPECT_TRUE(p->IsPlaying());
     EXPECT_EQ(_started, 1);  // told in the frame's media phase
     Frames(1);
     EXPECT_EQ(_started, 2);
-    EXPECT_DOUBLE_EQ(p->time(), 1.25);
+    EXPECT_DOUBLE_EQ(p->GetTime(), 1.25);
     p->Pause();
     p->Play();
     Frames(1);
@@ -162,12 +162,12 @@ TEST_F(VideoPlayerTest, VideoClockFollowsGameTimeUnlessSwitchedToRealTime) {
     auto* p = MakePlayer(kRoot + "round.mp4");
     p->Play();
     Frames(1);
-    Time::timeScale(0);
+    Time::SetScale(0);
     Frames(4);
-    EXPECT_DOUBLE_EQ(p->time(), 0.0);
-    VideoPlayer::clock(VideoClock::RealTime);
+    EXPECT_DOUBLE_EQ(p->GetTime(), 0.0);
+    VideoPlayer::SetClock(VideoClock::RealTime);
     Frames(4);
-    EXPECT_DOUBLE_EQ(p->time(), 1.0);
+    EXPECT_DOUBLE_EQ(p->GetTime(), 1.0);
 }
 
 TEST_F(VideoPlayerTest, SeekingAndFrames) {
@@ -175,30 +175,30 @@ TEST_F(VideoPlayerTest, SeekingAndFrames) {
     f.frameRate = 25;
     FootageCatalog::Add(kRoot + "round.mp4", f);
     auto* p = MakePlayer(kRoot + "round.mp4");
-    p->time(5.0);  // before it is prepared: applied once it is
+    p->SetTime(5.0);  // before it is prepared: applied once it is
     p->Play();
-    EXPECT_EQ(p->frame(), -1);
+    EXPECT_EQ(p->Frame(), -1);
     Frames(3);
-    ASSERT_TRUE(p->isPlaying());
-    EXPECT_DOUBLE_EQ(p->time(), 5.0);
-    EXPECT_EQ(p->frame(), 125);
-    EXPECT_EQ(p->frameCount(), 350u);
+    ASSERT_TRUE(p->IsPlaying());
+    EXPECT_DOUBLE_EQ(p->GetTime(), 5.0);
+    EXPECT_EQ(p->Frame(), 125);
+    EXPECT_EQ(p->FrameCount(), 350u);
     p->Pause();
-    p->time(9.0);
-    EXPECT_EQ(p->frame(), 225);
-    p->time(99.0);
-    EXPECT_DOUBLE_EQ(p->time(), 14.0);
-    p->frame(0);
-    EXPECT_DOUBLE_EQ(p->time(), 0.0);
-    EXPECT_EQ(p->frame(), 0);
+    p->SetTime(9.0);
+    EXPECT_EQ(p->Frame(), 225);
+    p->SetTime(99.0);
+    EXPECT_DOUBLE_EQ(p->GetTime(), 14.0);
+    p->SetFrame(0);
+    EXPECT_DOUBLE_EQ(p->GetTime(), 0.0);
+    EXPECT_EQ(p->Frame(), 0);
 }
 
 TEST_F(VideoPlayerTest, UnknownAddressesPlayTheDefaultFootageInHostMode) {
-    FootageCatalog::unknownAddresses(FootageCatalog::UnknownAddresses::PlayDefault);
+    FootageCatalog::SetUnknownAddresses(FootageCatalog::UnknownAddresses::PlayDefault);
     auto* p = MakePlayer(kRoot + "anything.mp4");
     p->Play();
-    EXPECT_TRUE(RunUntil([&] { return p->isPlaying(); }, 10));
-    EXPECT_DOUBLE_EQ(p->length(), FootageCatalog::defaultFootage().duration);
+    EXPECT_TRUE(RunUntil([&] { return p->IsPlaying(); }, 10));
+    EXPECT_DOUBLE_EQ(p->Length(), FootageCatalog::DefaultFootage().duration);
     EXPECT_TRUE(_errors.empty());
 }
 
@@ -208,7 +208,7 @@ TEST_F(VideoPlayerTest, DrawsIntoItsTextureAndDrawingMakesAReleasedTextureAgain)
     p->Play();
     Frames(3);
     EXPECT_TRUE(_texture->IsCreated());
-    EXPECT_EQ(_texture->framesWritten(), 3);
+    EXPECT_EQ(_texture->FramesWritten(), 3);
     p->Pause();
     _texture->Release();
     Frames(2);
@@ -216,8 +216,8 @@ TEST_F(VideoPlayerTest, DrawsIntoItsTextureAndDrawingMakesAReleasedTextureAgain)
     p->Play();
     Frames(1);
     EXPECT_TRUE(_texture->IsCreated());
-    EXPECT_EQ(_texture->createCount(), 2);
-    EXPECT_EQ(_texture->releaseCount(), 1);
+    EXPECT_EQ(_texture->CreateCount(), 2);
+    EXPECT_EQ(_texture->ReleaseCount(), 1);
 }
 
 TEST_F(VideoPlayerTest, StopAndANewAddressStartOverAndTheCallsAreLogged) {
@@ -227,19 +227,19 @@ TEST_F(VideoPlayerTest, StopAndANewAddressStartOverAndTheCallsAreLogged) {
     p->Play();
     Frames(4);
     p->Stop();
-    EXPECT_FALSE(p->isPlaying());
-    EXPECT_FALSE(p->isPrepared());
-    EXPECT_DOUBLE_EQ(p->time(), 0.0);
+    EXPECT_FALSE(p->IsPlaying());
+    EXPECT_FALSE(p->IsPrepared());
+    EXPECT_DOUBLE_EQ(p->GetTime(), 0.0);
     p->Play();
     Frames(2);
-    p->url(kRoot + "b.mp4");
-    EXPECT_FALSE(p->isPlaying());
+    p->SetUrl(kRoot + "b.mp4");
+    EXPECT_FALSE(p->IsPlaying());
     p->Play();
     Frames(1);
-    EXPECT_DOUBLE_EQ(p->length(), 3.0);
-    p->clip(nullptr);
-    p->aspectRatio(VideoAspectRatio::FitInside);
-    EXPECT_TRUE(p->isPlaying());  // clearing the clip leaves a streamed address alone
+    EXPECT_DOUBLE_EQ(p->Length(), 3.0);
+    p->SetClip(nullptr);
+    p->SetAspectRatio(VideoFit::FitInside);
+    EXPECT_TRUE(p->IsPlaying());  // clearing the clip leaves a streamed address alone
     EXPECT_EQ(p->CallLog(), (std::vector<std::string>{"url=" + kRoot + "a.mp4", "Play", "Stop", "Play",
                                                        "url=" + kRoot + "b.mp4", "Play", "clip=none",
                                                        "aspectRatio=3"}));
@@ -247,13 +247,13 @@ TEST_F(VideoPlayerTest, StopAndANewAddressStartOverAndTheCallsAreLogged) {
 
 TEST_F(VideoPlayerTest, NothingPlaysOnWhileTheAppIsInTheBackground) {
     FootageCatalog::Add(kRoot + "round.mp4", Clip(60.0));
-    VideoPlayer::clock(VideoClock::RealTime);
+    VideoPlayer::SetClock(VideoClock::RealTime);
     auto* p = MakePlayer(kRoot + "round.mp4");
     p->Play();
     Frames(3);
     Engine::Background(30.0f);
     Frames(2);
-    EXPECT_DOUBLE_EQ(p->time(), 0.75);
+    EXPECT_DOUBLE_EQ(p->GetTime(), 0.75);
 }
 
 TEST_F(VideoPlayerTest, AHandlerThatThrowsIsLoggedAndPlaybackGoesOn) {
@@ -262,8 +262,8 @@ TEST_F(VideoPlayerTest, AHandlerThatThrowsIsLoggedAndPlaybackGoesOn) {
     p->started.Add([](VideoPlayer*) { throw std::runtime_error("handler failed"); });
     p->Play();
     Frames(1);
-    EXPECT_TRUE(log().ContainsSubstring(LogLevel::Error, "handler failed"));
-    EXPECT_TRUE(p->isPlaying());
+    EXPECT_TRUE(Logged().ContainsSubstring(LogLevel::Error, "handler failed"));
+    EXPECT_TRUE(p->IsPlaying());
     Frames(4);
     EXPECT_EQ(_ends, 1);
 }
@@ -277,7 +277,7 @@ TEST_F(VideoPlayerTest, PlaybackGoesOnAfterAnEngineResetThatKeptTheStatics) {
     auto* p = MakePlayer(kRoot + "round.mp4");
     p->Play();
     Frames(3);
-    EXPECT_DOUBLE_EQ(p->time(), 0.5);
+    EXPECT_DOUBLE_EQ(p->GetTime(), 0.5);
 }
 
 }  // namespace

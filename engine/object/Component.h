@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Transform;
 
 // Something attached to a scene object. Its object owns it; it lives as long as the object
@@ -15,31 +15,31 @@ class Transform;
 class Component : public Object {
     RINGLET_TYPE(Component, Object)
 public:
-    GameObject* gameObject() const { return _gameObject; }
-    Transform* transform() const;
-    const std::string& name() const override;
-    void name(const std::string& value) override;
-    const std::string& tag() const;
-    bool CompareTag(const std::string& t) const { return tag() == t; }
+    SceneObject* Owner() const { return _gameObject; }
+    Transform* GetTransform() const;
+    const std::string& GetName() const override;
+    void SetName(const std::string& value) override;
+    const std::string& Tag() const;
+    bool HasTag(const std::string& t) const { return Tag() == t; }
 
     template <class T>
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* FindInChildren(bool includeInactive = false) const;
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    std::vector<T*> FindAllInChildren(bool includeInactive = false) const;
     template <class T>
-    T* GetComponentInParent() const;
+    T* FindInParents() const;
 
-    bool WasAwakened() const { return _awakened; }
+    bool WasCreated() const { return _created; }
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class World;
-    GameObject* _gameObject = nullptr;
-    bool _awakened = false;
+    SceneObject* _gameObject = nullptr;
+    bool _created = false;
 };
 
 }  // namespace engine

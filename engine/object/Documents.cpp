@@ -5,10 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
-#include "engine/object/Behaviour.h"
-#include "engine/object/RectTransform.h"
-#include "engine/object/ScriptableObject.h"
-#include "engine/object/SerializationCallback.h"
+#include "engine/object/LifecycleComponent.h"
+#include "engine/object/AnchoredTransform.h"
+#include "engine/object/DataAsset.h"
+#include "engine/object/DocumentCallbacks.h"
 #include "engine/object/World.h"
 
 namespace engine {
@@ -18,10 +18,10 @@ using json = nlohmann::json;
 
 Object* AdaptTo(Object* o, const TypeInfo& wanted) {
     if (!o || o->GetType().IsA(wanted)) return o;
-    if (auto* go = dynamic_cast<GameObject*>(o); go && wanted.IsA(Component::StaticType()))
-        for (auto& c : go->components())
+    if (auto* go = dynamic_cast<SceneObject*>(o); go && wanted.IsA(Component::StaticType()))
+        for (auto& c : go->Components())
             if (c->GetType().IsA(wanted)) return c.get();
-    if (auto* c = dynamic_cast<Component*>(o); c && &wanted == &GameObject::StaticType()) return c->gameObject();
+    if (auto* c = dynamic_cast<Component*>(o); c && &wanted == &SceneObject::StaticType()) return c->Owner();
     return o;
 }
 
@@ -40,9 +40,9 @@ public:
             o = f == ids.end() ? nullptr : f->second;
         } else if (auto a = v.find("asset"); a != v.end() && a->is_string()) {
             o = World::Get().FindAsset(a->get<std::string>());
-            if (!o) o = Resources::Load(a->get<std::string>());
+            if (!o) o = PackedResources::Load(a->get<std::string>());
         } else if (auto t = v.find("template"); t != v.end() && t->is_string()) {
-            o = Resources::Load(t->get<std::string>());
+            o = PackedResources::Load(t->get<std::string>());
         } else if (auto e = v.find("ext"); e != v.end() && e->is_number_unsigned()) {
             std::size_t i = e->get<std::size_t>();
             o = i < externals.size() ? externals[i].Get() : nullptr;
@@ -71,9 +71,9 @@ public:
                 if (!known) Log::Warning(docName + ": " + where + " has no field '" + key + "'");
             }
         }
-        if (auto* cb = dynamic_cast<ISerializationCallbackReceiver*>(&obj)) {
+        if (auto* cb = dynamic_cast<IDocumentCallbacks*>(&obj)) {
             try {
-                cb->OnAfterDeserialize();
+                cb->AfterRead();
             } catch (const std::exception& e) {
                 Log::Error(docName + ": " + where + " after load: " + e.what());
             }
@@ -93,52 +93,52 @@ public:
             externals->emplace_back(const_cast<Object*>(o));
             return {{"ext", externals->size() - 1}};
         }
-        if (dynamic_cast<const ScriptableObject*>(o)) return {{"asset", o->name()}};
-        if (auto* go = dynamic_cast<const GameObject*>(o); go && go->IsTemplate()) return {{"template", go->name()}};
-        if (auto* c = dynamic_cast<const Component*>(o); c && c->gameObject()->IsTemplate())
-            return {{"template", c->gameObject()->transform()->root()->gameObject()->name()}};
+        if (dynamic_cast<const DataAsset*>(o)) return {{"asset", o->GetName()}};
+        if (auto* go = dynamic_cast<const SceneObject*>(o); go && go->IsTemplate()) return {{"template", go->GetName()}};
+        if (auto* c = dynamic_cast<const Component*>(o); c && c->Owner()->IsTemplate())
+            return {{"template", c->Owner()->GetTransform()->Root()->Owner()->GetName()}};
         Log::Warning("A reference to " + o->ToString() + " outside the stored objects is not kept");
         return nullptr;
     }
 
-    void Number(const GameObject& go) {
+    void Number(const SceneObject& go) {
         ids[&go] = static_cast<long long>(ids.size()) + 1;
-        for (auto& c : go.components()) ids[c.get()] = static_cast<long long>(ids.size()) + 1;
-        for (auto& child : go.transform()->ChildObjects()) Number(*child);
+        for (auto& c : go.Components()) ids[c.get()] = static_cast<long long>(ids.size()) + 1;
+        for (auto& child : go.GetTransform()->ChildObjects()) Number(*child);
     }
 
     json Fields(const Object& obj) {
-        if (auto* cb = dynamic_cast<const ISerializationCallbackReceiver*>(&obj))
-            const_cast<ISerializationCallbackReceiver*>(cb)->OnBeforeSerialize();
+        if (auto* cb = dynamic_cast<const IDocumentCallbacks*>(&obj))
+            const_cast<IDocumentCallbacks*>(cb)->BeforeWrite();
         json out = json::object();
         for (const FieldInfo* f : obj.GetType().AllFields()) out[f->name] = f->write(obj, *this);
         return out;
     }
 
-    json Object_(const GameObject& go) {
+    json Object_(const SceneObject& go) {
         json o;
-        o["name"] = go.name();
+        o["name"] = go.GetName();
         o["id"] = ids[&go];
-        o["active"] = go.activeSelf();
-        o["tag"] = go.tag();
-        o["layer"] = go.layer();
-        o["rect"] = dynamic_cast<const RectTransform*>(go.transform()) != nullptr;
-        json t = Fields(*go.transform());
-        t["id"] = ids[go.transform()];
+        o["active"] = go.IsActiveSelf();
+        o["tag"] = go.Tag();
+        o["layer"] = go.Layer();
+        o["rect"] = dynamic_cast<const AnchoredTransform*>(go.GetTransform()) != nullptr;
+        json t = Fields(*go.GetTransform());
+        t["id"] = ids[go.GetTransform()];
         o["transform"] = t;
         json comps = json::array();
-        for (auto& c : go.components()) {
-            if (c.get() == go.transform()) continue;
+        for (auto& c : go.Components()) {
+            if (c.get() == go.GetTransform()) continue;
             json cj;
             cj["type"] = c->GetType().fullName;
             cj["id"] = ids[c.get()];
-            if (auto* b = dynamic_cast<const Behaviour*>(c.get())) cj["enabled"] = b->enabled();
+            if (auto* b = dynamic_cast<const LifecycleComponent*>(c.get())) cj["enabled"] = b->Enabled();
             cj["fields"] = Fields(*c);
             comps.push_back(cj);
         }
         o["components"] = comps;
         json children = json::array();
-        for (auto& child : go.transform()->ChildObjects()) children.push_back(Object_(*child));
+        for (auto& child : go.GetTransform()->ChildObjects()) children.push_back(Object_(*child));
         o["children"] = children;
         return o;
     }
@@ -153,24 +153,24 @@ struct PendingFields {
 
 // Makes the objects of one document, unplaced and inactive; their fields are read afterwards,
 // once every id of the document is known.
-std::shared_ptr<GameObject> Build(const json& o, Reader& r, std::vector<PendingFields>& pending,
+std::shared_ptr<SceneObject> Build(const json& o, Reader& r, std::vector<PendingFields>& pending,
                                   const std::string& parentPath) {
     if (!o.is_object()) {
         Log::Error(r.docName + ": an object entry is not a JSON object");
         return nullptr;
     }
-    auto go = std::make_shared<GameObject>();
-    go->name(o.value("name", std::string("GameObject")));
-    std::string path = parentPath.empty() ? go->name() : parentPath + "/" + go->name();
+    auto go = std::make_shared<SceneObject>();
+    go->SetName(o.value("name", std::string("SceneObject")));
+    std::string path = parentPath.empty() ? go->GetName() : parentPath + "/" + go->GetName();
     try {
         go->SetActive(o.value("active", true));
-        go->tag(o.value("tag", std::string("Untagged")));
-        go->layer(o.value("layer", 0));
+        go->SetTag(o.value("tag", std::string()));
+        go->SetLayer(o.value("layer", 0));
     } catch (const std::exception& e) {
         Log::Error(r.docName + ": object '" + path + "': " + e.what());
     }
     bool rect = o.value("rect", false);
-    std::shared_ptr<Transform> t = rect ? std::make_shared<RectTransform>() : std::make_shared<Transform>();
+    std::shared_ptr<Transform> t = rect ? std::make_shared<AnchoredTransform>() : std::make_shared<Transform>();
     go->AttachComponent(t, false);
     if (auto id = o.find("id"); id != o.end() && id->is_number_integer()) r.ids[id->get<long long>()] = go.get();
     if (auto tj = o.find("transform"); tj != o.end()) {
@@ -189,7 +189,7 @@ std::shared_ptr<GameObject> Build(const json& o, Reader& r, std::vector<PendingF
             }
             auto c = std::static_pointer_cast<Component>(info->create());
             go->AttachComponent(c, false);
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->enabled(cj.value("enabled", true));
+            if (auto* b = dynamic_cast<LifecycleComponent*>(c.get())) b->SetEnabled(cj.value("enabled", true));
             if (auto id = cj.find("id"); id != cj.end() && id->is_number_integer()) r.ids[id->get<long long>()] = c.get();
             auto f = cj.find("fields");
             pending.push_back({c.get(), f == cj.end() ? nullptr : &*f, path + " (" + type + ")", nullptr});
@@ -199,14 +199,14 @@ std::shared_ptr<GameObject> Build(const json& o, Reader& r, std::vector<PendingF
         for (auto& cj : *children) {
             auto child = Build(cj, r, pending, path);
             if (!child) continue;
-            go->transform()->AdoptChild(child);
+            go->GetTransform()->AdoptChild(child);
         }
     }
     return go;
 }
 
-std::vector<std::shared_ptr<GameObject>> BuildAll(const json& doc, Reader& r) {
-    std::vector<std::shared_ptr<GameObject>> roots;
+std::vector<std::shared_ptr<SceneObject>> BuildAll(const json& doc, Reader& r) {
+    std::vector<std::shared_ptr<SceneObject>> roots;
     std::vector<PendingFields> pending;
     auto objects = doc.is_object() ? doc.find("objects") : doc.end();
     if (!doc.is_object() || objects == doc.end() || !objects->is_array()) {
@@ -219,7 +219,7 @@ std::vector<std::shared_ptr<GameObject>> BuildAll(const json& doc, Reader& r) {
     return roots;
 }
 
-void PlaceUnder(const std::shared_ptr<GameObject>& go, Transform* parent, Scene* scene) {
+void PlaceUnder(const std::shared_ptr<SceneObject>& go, Transform* parent, Scene* scene) {
     if (parent) {
         parent->AdoptChild(go);
     } else {
@@ -232,7 +232,7 @@ void PlaceUnder(const std::shared_ptr<GameObject>& go, Transform* parent, Scene*
 void Documents::LoadScene(const json& doc, Scene& scene, const std::string& docName) {
     Reader r(docName);
     auto roots = BuildAll(doc, r);
-    std::vector<GameObject*> placed;
+    std::vector<SceneObject*> placed;
     for (auto& go : roots) {
         scene.AddRoot(go);
         placed.push_back(go.get());
@@ -242,44 +242,44 @@ void Documents::LoadScene(const json& doc, Scene& scene, const std::string& docN
 
 json Documents::StoreScene(const Scene& scene) {
     Writer w;
-    for (GameObject* root : scene.GetRootGameObjects()) w.Number(*root);
+    for (SceneObject* root : scene.Roots()) w.Number(*root);
     json objects = json::array();
-    for (GameObject* root : scene.GetRootGameObjects()) objects.push_back(w.Object_(*root));
+    for (SceneObject* root : scene.Roots()) objects.push_back(w.Object_(*root));
     return {{"objects", objects}};
 }
 
-GameObject* Documents::LoadTemplate(const json& doc, const std::string& name) {
+SceneObject* Documents::LoadTemplate(const json& doc, const std::string& name) {
     Reader r(name);
     auto roots = BuildAll(doc, r);
     if (roots.empty()) return nullptr;
     if (roots.size() > 1) Log::Warning(name + ": a template keeps only its first root object");
-    roots.front()->name(name);
+    roots.front()->SetName(name);
     return World::Get().AddTemplate(roots.front());
 }
 
-json Documents::StoreObject(const GameObject& root) {
+json Documents::StoreObject(const SceneObject& root) {
     Writer w;
     w.Number(root);
     return {{"objects", json::array({w.Object_(root)})}};
 }
 
-std::vector<ScriptableObject*> Documents::LoadAssets(const std::vector<std::pair<std::string, json>>& docs) {
+std::vector<DataAsset*> Documents::LoadAssets(const std::vector<std::pair<std::string, json>>& docs) {
     Reader r("assets");
-    std::vector<std::pair<ScriptableObject*, const json*>> made;
+    std::vector<std::pair<DataAsset*, const json*>> made;
     for (auto& [docName, doc] : docs) {
         std::string type = doc.is_object() ? doc.value("type", std::string()) : std::string();
         const TypeInfo* info = TypeRegistry::Find(type);
-        if (!info || !info->create || !info->IsA(ScriptableObject::StaticType())) {
+        if (!info || !info->create || !info->IsA(DataAsset::StaticType())) {
             Log::Error(docName + ": unknown asset type '" + type + "'");
             continue;
         }
-        auto a = std::static_pointer_cast<ScriptableObject>(info->create());
-        a->name(doc.value("name", docName));
+        auto a = std::static_pointer_cast<DataAsset>(info->create());
+        a->SetName(doc.value("name", docName));
         World::Get().AddAsset(a);
         auto f = doc.find("fields");
         made.push_back({a.get(), f == doc.end() ? nullptr : &*f});
     }
-    std::vector<ScriptableObject*> out;
+    std::vector<DataAsset*> out;
     for (std::size_t i = 0; i < made.size(); ++i) {
         r.docName = docs[i].first;
         r.ReadFields(*made[i].first, made[i].second, made[i].first->ToString());
@@ -292,9 +292,9 @@ std::vector<ScriptableObject*> Documents::LoadAssets(const std::vector<std::pair
     return out;
 }
 
-json Documents::StoreAsset(const ScriptableObject& asset) {
+json Documents::StoreAsset(const DataAsset& asset) {
     Writer w;
-    return {{"type", asset.GetType().fullName}, {"name", asset.name()}, {"fields", w.Fields(asset)}};
+    return {{"type", asset.GetType().fullName}, {"name", asset.GetName()}, {"fields", w.Fields(asset)}};
 }
 
 namespace {
@@ -312,33 +312,33 @@ public:
         return it == map.end() ? o : it->second;
     }
 
-    std::shared_ptr<GameObject> Copy(const GameObject& src) {
-        auto go = std::make_shared<GameObject>();
-        go->name(src.name());
-        go->SetActive(src.activeSelf());
-        go->tag(src.tag());
-        go->layer(src.layer());
+    std::shared_ptr<SceneObject> Copy(const SceneObject& src) {
+        auto go = std::make_shared<SceneObject>();
+        go->SetName(src.GetName());
+        go->SetActive(src.IsActiveSelf());
+        go->SetTag(src.Tag());
+        go->SetLayer(src.Layer());
         Note(&src, go.get());
-        for (auto& c : src.components()) {
+        for (auto& c : src.Components()) {
             if (!c->IsAlive()) continue;
             auto made = std::static_pointer_cast<Component>(c->GetType().create());
             go->AttachComponent(made, false);
-            if (auto* b = dynamic_cast<const Behaviour*>(c.get())) static_cast<Behaviour*>(made.get())->enabled(b->enabled());
+            if (auto* b = dynamic_cast<const LifecycleComponent*>(c.get())) static_cast<LifecycleComponent*>(made.get())->SetEnabled(b->Enabled());
             Note(c.get(), made.get());
         }
-        for (auto& child : src.transform()->ChildObjects())
-            if (child->IsAlive()) go->transform()->AdoptChild(Copy(*child));
+        for (auto& child : src.GetTransform()->ChildObjects())
+            if (child->IsAlive()) go->GetTransform()->AdoptChild(Copy(*child));
         return go;
     }
 
     void CopyFields() {
         for (auto& [from, to] : pairs) {
-            if (auto* cb = dynamic_cast<const ISerializationCallbackReceiver*>(from))
-                const_cast<ISerializationCallbackReceiver*>(cb)->OnBeforeSerialize();
+            if (auto* cb = dynamic_cast<const IDocumentCallbacks*>(from))
+                const_cast<IDocumentCallbacks*>(cb)->BeforeWrite();
             for (const FieldInfo* f : from->GetType().AllFields()) f->copy(*from, *to, *this);
-            if (auto* cb = dynamic_cast<ISerializationCallbackReceiver*>(to)) {
+            if (auto* cb = dynamic_cast<IDocumentCallbacks*>(to)) {
                 try {
-                    cb->OnAfterDeserialize();
+                    cb->AfterRead();
                 } catch (const std::exception& e) {
                     Log::Error("clone of " + from->ToString() + " after copy: " + e.what());
                 }
@@ -355,18 +355,18 @@ private:
 
 }  // namespace
 
-GameObject* Documents::Instantiate(const GameObject& original, Transform* parent) {
+SceneObject* Documents::Instantiate(const SceneObject& original, Transform* parent) {
     if (!original.IsAlive()) return nullptr;
     Cloner cloner;
     auto go = cloner.Copy(original);
     cloner.CopyFields();
-    go->name(original.name() + "(Clone)");
+    go->SetName(original.GetName() + "(Clone)");
     PlaceUnder(go, parent, World::Get().CreationScene());
-    if (go->activeInHierarchy()) World::Get().OnBecameActive(go.get());
+    if (go->IsActiveInTree()) World::Get().OnBecameActive(go.get());
     return go.get();
 }
 
-// ---- Resources ----
+// ---- PackedResources ----
 
 namespace {
 struct ResourceTable {
@@ -376,7 +376,7 @@ struct ResourceTable {
 ResourceTable& Table() {
     static ResourceTable t;
     static const bool registered = [] {
-        StaticReset::Register(&Resources::Clear);
+        StaticReset::Register(&PackedResources::Clear);
         return true;
     }();
     (void)registered;
@@ -384,14 +384,14 @@ ResourceTable& Table() {
 }
 }  // namespace
 
-void Resources::Add(const std::string& name, json doc) {
+void PackedResources::Add(const std::string& name, json doc) {
     Table().docs[name] = std::move(doc);
     Table().loaded.erase(name);
 }
 
-bool Resources::Has(const std::string& name) { return Table().docs.count(name) > 0; }
+bool PackedResources::Has(const std::string& name) { return Table().docs.count(name) > 0; }
 
-Object* Resources::Load(const std::string& name) {
+Object* PackedResources::Load(const std::string& name) {
     auto& t = Table();
     if (auto it = t.loaded.find(name); it != t.loaded.end() && it->second) return it->second.Get();
     auto it = t.docs.find(name);
@@ -407,7 +407,7 @@ Object* Resources::Load(const std::string& name) {
     return o;
 }
 
-void Resources::Clear() {
+void PackedResources::Clear() {
     Table().docs.clear();
     Table().loaded.clear();
 }

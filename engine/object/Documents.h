@@ -4,17 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/Scene.h"
 
 namespace engine {
 
-class ScriptableObject;
+class DataAsset;
 
 // Scenes, templates and configuration assets as JSON documents over the components' declared
 // fields. An object is
-//   {"name": "Panel", "id": 3, "active": true, "tag": "Untagged", "layer": 5, "rect": true,
-//    "transform": {<Transform or RectTransform fields>},
+//   {"name": "Panel", "id": 3, "active": true, "layer": 5, "rect": true,
+//    "transform": {<Transform or AnchoredTransform fields>},
 //    "components": [{"type": "PanelChat", "id": 4, "enabled": true, "fields": {...}}],
 //    "children": [<object>, ...]}
 // and a reference is null, {"ref": id} (an object or component of the same document),
@@ -29,31 +29,31 @@ public:
     static nlohmann::json StoreScene(const Scene& scene);
 
     // A template: objects kept outside every scene, cloned by Instantiate.
-    static GameObject* LoadTemplate(const nlohmann::json& doc, const std::string& name);
-    static nlohmann::json StoreObject(const GameObject& root);
+    static SceneObject* LoadTemplate(const nlohmann::json& doc, const std::string& name);
+    static nlohmann::json StoreObject(const SceneObject& root);
 
     // Assets, several at once so that they may reference each other.
-    static std::vector<ScriptableObject*> LoadAssets(const std::vector<std::pair<std::string, nlohmann::json>>& docs);
-    static nlohmann::json StoreAsset(const ScriptableObject& asset);
+    static std::vector<DataAsset*> LoadAssets(const std::vector<std::pair<std::string, nlohmann::json>>& docs);
+    static nlohmann::json StoreAsset(const DataAsset& asset);
 
     // A copy of `original` (a template or a scene object) with its current field values;
     // references inside it point into the copy, references outside it stay. The copy goes under
     // `parent`, else to the root of the active scene, and its hooks run before this returns.
-    static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+    static SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
     template <class T>
     static T* Instantiate(const T& original, Transform* parent = nullptr) {
-        GameObject* copy = Instantiate(*original.gameObject(), parent);
+        SceneObject* copy = Instantiate(*original.Owner(), parent);
         if (!copy) return nullptr;
         // The component at the same place in the copy.
-        auto& comps = original.gameObject()->components();
+        auto& comps = original.Owner()->Components();
         for (std::size_t i = 0; i < comps.size(); ++i)
-            if (comps[i].get() == &original) return dynamic_cast<T*>(copy->components()[i].get());
+            if (comps[i].get() == &original) return dynamic_cast<T*>(copy->Components()[i].get());
         return copy->GetComponent<T>();
     }
 };
 
 // Named documents packed with the app, loaded by name.
-class Resources {
+class PackedResources {
 public:
     static void Add(const std::string& name, nlohmann::json doc);
     static bool Has(const std::string& name);
@@ -63,7 +63,7 @@ public:
     static T* Load(const std::string& name) {
         Object* o = Load(name);
         if (auto* t = dynamic_cast<T*>(o)) return t;
-        if (auto* go = dynamic_cast<GameObject*>(o)) return go->GetComponent<T>();
+        if (auto* go = dynamic_cast<SceneObject*>(o)) return go->GetComponent<T>();
         return nullptr;
     }
     static void Clear();

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/loop/MonoBehaviour.h"
-#include "engine/object/ScriptableObject.h"
-#include "engine/object/SerializationCallback.h"
+#include "engine/loop/Script.h"
+#include "engine/object/DataAsset.h"
+#include "engine/object/DocumentCallbacks.h"
 #include "engine/object/World.h"
 #include "engine/testkit/EngineTest.h"
 
@@ -13,8 +13,8 @@ namespace {
 
 using json = nlohmann::json;
 
-class Palette : public ScriptableObject {
-    RINGLET_TYPE(Palette, ScriptableObject)
+class Palette : public DataAsset {
+    RINGLET_TYPE(Palette, DataAsset)
 public:
     Color main;
     Ref<Palette> fallback;
@@ -33,23 +33,23 @@ struct Line {
     }
 };
 
-class Widget : public MonoBehaviour, public ISerializationCallbackReceiver {
-    RINGLET_TYPE(Widget, MonoBehaviour)
+class Widget : public Script, public IDocumentCallbacks {
+    RINGLET_TYPE(Widget, Script)
 public:
     int count = 0;
     float speed = 1;
     std::string label;
     std::vector<Line> lines;
     Ref<Widget> partner;
-    Ref<GameObject> target;
+    Ref<SceneObject> target;
     Ref<Palette> palette;
     int loadedCallbacks = 0;
     bool awakeSawCount = false;
-    void OnBeforeSerialize() override {}
-    void OnAfterDeserialize() override { ++loadedCallbacks; }
+    void BeforeWrite() override {}
+    void AfterRead() override { ++loadedCallbacks; }
 
 protected:
-    void Awake() override { awakeSawCount = count != 0; }
+    void OnCreate() override { awakeSawCount = count != 0; }
 };
 RINGLET_DEFINE_TYPE(Widget, "Tests.Widget") {
     type.Field("count", &Widget::count);
@@ -64,14 +64,14 @@ RINGLET_DEFINE_TYPE(Widget, "Tests.Widget") {
 class DocumentsTest : public EngineTest {
 protected:
     void TearDown() override {
-        Resources::Clear();
+        PackedResources::Clear();
         EngineTest::TearDown();
     }
 };
 
 const char* kScene = R"({"objects": [
   {"name": "Root", "id": 1, "children": [
-     {"name": "A", "id": 2, "rect": true, "transform": {"m_AnchoredPosition": [10, 20, 0], "m_SizeDelta": [50, 60]},
+     {"name": "A", "id": 2, "rect": true, "transform": {"anchorOffset": [10, 20, 0], "size": [50, 60]},
       "components": [{"type": "Tests.Widget", "id": 3, "fields": {
           "count": 7, "label": "hello", "partner": {"ref": 5}, "target": {"ref": 1},
           "palette": {"asset": "Warm"}, "lines": [{"text": "hi", "sender": 1}, {"text": "yo"}]}}]},
@@ -84,7 +84,7 @@ TEST_F(DocumentsTest, SceneLoadsActivatesAndStoresBackToAnEqualDocument) {
     Documents::LoadAssets({{"warm.json", json::parse(R"({"type": "Tests.Palette", "name": "Warm", "fields": {"main": "#FF8000"}})")}});
     Scene* scene = World::Get().CreateScene("Doc");
     Documents::LoadScene(json::parse(kScene), *scene, "doc.json");
-    GameObject* a = GameObject::Find("A");
+    SceneObject* a = SceneObject::Find("A");
     ASSERT_NE(a, nullptr);
     auto* w = a->GetComponent<Widget>();
     ASSERT_NE(w, nullptr);
@@ -93,14 +93,14 @@ TEST_F(DocumentsTest, SceneLoadsActivatesAndStoresBackToAnEqualDocument) {
     ASSERT_EQ(w->lines.size(), 2u);
     EXPECT_EQ(w->lines[1].text, "yo");
     EXPECT_EQ(w->lines[1].sender, 0);  // left out: its default
-    EXPECT_EQ(w->target.Get(), a->transform()->parent()->gameObject());
+    EXPECT_EQ(w->target.Get(), a->GetTransform()->Parent()->Owner());
     ASSERT_TRUE(w->partner);
-    EXPECT_FALSE(w->partner->enabled());
-    EXPECT_FALSE(w->partner->WasAwakened());  // its object is inactive
+    EXPECT_FALSE(w->partner->Enabled());
+    EXPECT_FALSE(w->partner->WasCreated());  // its object is inactive
     ASSERT_TRUE(w->palette);
     EXPECT_EQ(w->palette->main, Color(1, 128 / 255.0f, 0, 1));
     EXPECT_EQ(w->loadedCallbacks, 1);
-    EXPECT_TRUE(log().Entries().empty());
+    EXPECT_TRUE(Logged().Entries().empty());
 
     json stored = Documents::StoreScene(*scene);
     Scene* again = World::Get().CreateScene("Again");
@@ -109,30 +109,30 @@ TEST_F(DocumentsTest, SceneLoadsActivatesAndStoresBackToAnEqualDocument) {
 }
 
 TEST_F(DocumentsTest, CloneReferencesPointIntoTheCloneAndOutsideOnesStay) {
-    auto outside = GameObject::Create("Outside");
-    auto* palette = ScriptableObject::CreateAsset<Palette>("Cool");
-    Resources::Add("Pair", json::parse(R"({"objects": [{"name": "Pair", "id": 1, "children": [
+    auto outside = SceneObject::Create("Outside");
+    auto* palette = DataAsset::CreateAsset<Palette>("Cool");
+    PackedResources::Add("Pair", json::parse(R"({"objects": [{"name": "Pair", "id": 1, "children": [
         {"name": "L", "id": 2, "components": [{"type": "Tests.Widget", "id": 3, "fields": {"partner": {"ref": 5}, "palette": {"asset": "Cool"}}}]},
         {"name": "R", "id": 4, "components": [{"type": "Tests.Widget", "id": 5, "fields": {"partner": {"ref": 3}}}]}]}]})"));
-    auto* tmpl = Resources::Load<GameObject>("Pair");
+    auto* tmpl = PackedResources::Load<SceneObject>("Pair");
     ASSERT_NE(tmpl, nullptr);
     EXPECT_TRUE(tmpl->IsTemplate());
-    EXPECT_FALSE(tmpl->activeInHierarchy());
-    tmpl->transform()->GetChild(1)->GetComponent<Widget>()->target = outside.Get();
+    EXPECT_FALSE(tmpl->IsActiveInTree());
+    tmpl->GetTransform()->GetChild(1)->GetComponent<Widget>()->target = outside.Get();
 
-    GameObject* copy = Documents::Instantiate(*tmpl);
+    SceneObject* copy = Documents::Instantiate(*tmpl);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->name(), "Pair(Clone)");
-    EXPECT_TRUE(copy->activeInHierarchy());
-    auto* l = copy->transform()->GetChild(0)->GetComponent<Widget>();
-    auto* r = copy->transform()->GetChild(1)->GetComponent<Widget>();
+    EXPECT_EQ(copy->GetName(), "Pair(Clone)");
+    EXPECT_TRUE(copy->IsActiveInTree());
+    auto* l = copy->GetTransform()->GetChild(0)->GetComponent<Widget>();
+    auto* r = copy->GetTransform()->GetChild(1)->GetComponent<Widget>();
     EXPECT_EQ(l->partner.Get(), r);
     EXPECT_EQ(r->partner.Get(), l);
     EXPECT_EQ(l->palette.Get(), palette);
     EXPECT_EQ(r->target.Get(), outside.Get());
-    EXPECT_TRUE(l->WasAwakened());
+    EXPECT_TRUE(l->WasCreated());
     // The template itself is untouched.
-    EXPECT_NE(tmpl->transform()->GetChild(0)->GetComponent<Widget>()->partner.Get(), r);
+    EXPECT_NE(tmpl->GetTransform()->GetChild(0)->GetComponent<Widget>()->partner.Get(), r);
 }
 
 TEST_F(DocumentsTest, ProblemsAreLoggedWithDocumentAndFieldAndTheRestLoads) {
@@ -142,11 +142,11 @@ TEST_F(DocumentsTest, ProblemsAreLoggedWithDocumentAndFieldAndTheRestLoads) {
             {"type": "Tests.Nothing"},
             {"type": "Tests.Widget", "fields": {"count": "many", "partner": {"ref": 99}, "label": "kept"}}]}]})"),
                          *scene, "bad.json");
-    auto* w = GameObject::Find("X")->GetComponent<Widget>();
+    auto* w = SceneObject::Find("X")->GetComponent<Widget>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->label, "kept");
     EXPECT_EQ(w->count, 0);
-    auto errors = log().Texts(LogLevel::Error);
+    auto errors = Logged().Texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0], "bad.json: unknown component type 'Tests.Nothing' on 'X'");
     EXPECT_EQ(errors[1], "bad.json: field 'count' of X (Tests.Widget): expected a number");
@@ -162,8 +162,8 @@ TEST_F(DocumentsTest, AssetsMayReferenceEachOtherAndMissingResourceIsNone) {
     auto* a = dynamic_cast<Palette*>(made[0]);
     ASSERT_TRUE(a->fallback);
     EXPECT_EQ(a->fallback->main, Color::Blue());
-    EXPECT_EQ(Resources::Load("GameSettings"), nullptr);
-    EXPECT_TRUE(log().Entries().empty());
+    EXPECT_EQ(PackedResources::Load("GameSettings"), nullptr);
+    EXPECT_TRUE(Logged().Entries().empty());
 }
 
 }  // namespace

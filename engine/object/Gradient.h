@@ -12,7 +12,7 @@ struct GradientColorKey {
     GradientColorKey() = default;
     GradientColorKey(Color c, float t) : color(c), time(t) {}
     static void DeclareFields(RecordBuilder<GradientColorKey>& r) {
-        r.Field("m_Color", &GradientColorKey::color).Field("m_Time", &GradientColorKey::time);
+        r.Field("color", &GradientColorKey::color).Field("time", &GradientColorKey::time);
     }
 };
 
@@ -22,7 +22,7 @@ struct GradientAlphaKey {
     GradientAlphaKey() = default;
     GradientAlphaKey(float a, float t) : alpha(a), time(t) {}
     static void DeclareFields(RecordBuilder<GradientAlphaKey>& r) {
-        r.Field("m_Alpha", &GradientAlphaKey::alpha).Field("m_Time", &GradientAlphaKey::time);
+        r.Field("alpha", &GradientAlphaKey::alpha).Field("time", &GradientAlphaKey::time);
     }
 };
 
@@ -38,19 +38,19 @@ public:
 
     // Keys may come in any order; they are kept sorted by time.
     void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
-    const std::vector<GradientColorKey>& colorKeys() const { return _colorKeys; }
-    const std::vector<GradientAlphaKey>& alphaKeys() const { return _alphaKeys; }
-    GradientMode mode() const { return _mode; }
-    void mode(GradientMode m) { _mode = m; }
+    const std::vector<GradientColorKey>& ColorKeys() const { return _colorKeys; }
+    const std::vector<GradientAlphaKey>& AlphaKeys() const { return _alphaKeys; }
+    GradientMode GetMode() const { return _mode; }
+    void SetMode(GradientMode m) { _mode = m; }
 
     Color Evaluate(float time) const;
 
     bool operator==(const Gradient& o) const;
 
     static void DeclareFields(RecordBuilder<Gradient>& r) {
-        r.Field("m_ColorKeys", &Gradient::_colorKeys)
-            .Field("m_AlphaKeys", &Gradient::_alphaKeys)
-            .Field("m_Mode", &Gradient::_mode);
+        r.Field("colorKeys", &Gradient::_colorKeys)
+            .Field("alphaKeys", &Gradient::_alphaKeys)
+            .Field("mode", &Gradient::_mode);
     }
 
 private:

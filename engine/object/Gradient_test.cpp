@@ -43,7 +43,7 @@ TEST(GradientTest, AnyNumberOfKeysAndFixedMode) {
     g.SetKeys(keys, {});
     EXPECT_NEAR(g.Evaluate(0.55f).r, 0.55f, 1e-5);
     EXPECT_FLOAT_EQ(g.Evaluate(0.55f).a, 1.0f);  // no alpha keys: opaque
-    g.mode(GradientMode::Fixed);
+    g.SetMode(GradientMode::Fixed);
     EXPECT_NEAR(g.Evaluate(0.55f).r, 0.6f, 1e-5);
 }
 

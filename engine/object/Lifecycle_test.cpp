@@ -6,8 +6,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/MonoBehaviour.h"
-#include "engine/object/GameObject.h"
+#include "engine/loop/Script.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
 #include "engine/testkit/EngineTest.h"
 
@@ -16,23 +16,23 @@ namespace {
 
 std::vector<std::string> gCalls;
 
-class Probe : public MonoBehaviour {
-    RINGLET_TYPE(Probe, MonoBehaviour)
+class Probe : public Script {
+    RINGLET_TYPE(Probe, Script)
 public:
     std::string tagName;
     int updates = 0;
     void Ping() { ++updates; }
 
 protected:
-    void Awake() override { Note("Awake"); }
+    void OnCreate() override { Note("OnCreate"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
     void Update() override { ++updates; }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
-    void OnApplicationQuit() override { Note("Quit"); }
-    void OnApplicationPause(bool p) override { Note(p ? "Pause" : "Resume"); }
-    void OnApplicationFocus(bool f) override { Note(f ? "Focus" : "Blur"); }
+    void OnAppQuit() override { Note("Quit"); }
+    void OnAppPause(bool p) override { Note(p ? "Pause" : "Resume"); }
+    void OnAppFocus(bool f) override { Note(f ? "Focus" : "Blur"); }
 
 private:
     void Note(const char* hook) { gCalls.push_back(tagName + "." + hook); }
@@ -51,9 +51,9 @@ protected:
         gCalls.clear();
     }
     template <class T = Probe>
-    T* Add(GameObject* go, const std::string& tag) {
+    T* Add(SceneObject* go, const std::string& tag) {
         // Added while inactive so the tag is set before any hook runs.
-        bool was = go->activeSelf();
+        bool was = go->IsActiveSelf();
         go->SetActive(false);
         T* p = go->AddComponent<T>();
         p->tagName = tag;
@@ -63,60 +63,60 @@ protected:
 };
 
 TEST_F(LifecycleTest, BatchRunsAllCreationHooksManagersFirstThenEnableInHierarchyOrder) {
-    auto root = GameObject::Create("root");
+    auto root = SceneObject::Create("root");
     root->SetActive(false);
-    auto child = GameObject::Create("child", root->transform());
+    auto child = SceneObject::Create("child", root->GetTransform());
     Add(root.Get(), "a");
     Add(child.Get(), "b");
     Add<Manager>(child.Get(), "m");
     gCalls.clear();
     root->SetActive(true);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"m.Awake", "a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable",
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"m.OnCreate", "a.OnCreate", "b.OnCreate", "a.OnEnable", "b.OnEnable",
                                                 "m.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, StartRunsOnceBeforeFirstUpdate) {
-    auto go = GameObject::Create("go");
+    auto go = SceneObject::Create("go");
     auto* p = Add(go.Get(), "p");
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"p.OnCreate", "p.OnEnable"}));
     EXPECT_EQ(p->updates, 0);
     Frame();
     EXPECT_EQ(gCalls.back(), "p.Start");
     EXPECT_EQ(p->updates, 1);
-    p->enabled(false);
-    p->enabled(true);
+    p->SetEnabled(false);
+    p->SetEnabled(true);
     Frame();
     EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "p.Start"), 1);
     EXPECT_EQ(p->updates, 2);
 }
 
 TEST_F(LifecycleTest, ComponentsOnInactiveObjectsWaitForFirstActivation) {
-    auto go = GameObject::Create("go");
+    auto go = SceneObject::Create("go");
     go->SetActive(false);
     auto* p = go->AddComponent<Probe>();
     p->tagName = "p";
     Frame();
     EXPECT_TRUE(gCalls.empty());
-    EXPECT_FALSE(p->WasAwakened());
+    EXPECT_FALSE(p->WasCreated());
     go->SetActive(true);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"p.OnCreate", "p.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotEnabledOrStarted) {
-    auto go = GameObject::Create("go");
+    auto go = SceneObject::Create("go");
     go->SetActive(false);
     auto* p = go->AddComponent<Probe>();
     p->tagName = "p";
-    p->enabled(false);
+    p->SetEnabled(false);
     go->SetActive(true);
     Frame();
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"p.Awake"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"p.OnCreate"}));
     EXPECT_EQ(p->updates, 0);
 }
 
 TEST_F(LifecycleTest, DestroyRunsDisableThenDestructionAtEndOfFrame) {
-    auto go = GameObject::Create("go");
-    auto child = GameObject::Create("child", go->transform());
+    auto go = SceneObject::Create("go");
+    auto child = SceneObject::Create("child", go->GetTransform());
     auto* p = Add(go.Get(), "p");
     Add(child.Get(), "c");
     Ref<Probe> ref(p);
@@ -131,19 +131,19 @@ TEST_F(LifecycleTest, DestroyRunsDisableThenDestructionAtEndOfFrame) {
 }
 
 TEST_F(LifecycleTest, DestroyAfterDelayUsesGameTime) {
-    auto go = GameObject::Create("go");
+    auto go = SceneObject::Create("go");
     Object::Destroy(go.Get(), 1.0f);
-    Time::timeScale(0);
+    Time::SetScale(0);
     Run(2.0f);
     EXPECT_TRUE(go);
-    Time::timeScale(1);
+    Time::SetScale(1);
     Run(1.1f);
     EXPECT_FALSE(go);
 }
 
 TEST_F(LifecycleTest, QuitReachesEveryComponentBeforeAnyDisable) {
-    auto a = GameObject::Create("a");
-    auto b = GameObject::Create("b");
+    auto a = SceneObject::Create("a");
+    auto b = SceneObject::Create("b");
     Add(a.Get(), "a");
     Add(b.Get(), "b");
     gCalls.clear();
@@ -155,7 +155,7 @@ TEST_F(LifecycleTest, QuitReachesEveryComponentBeforeAnyDisable) {
 }
 
 TEST_F(LifecycleTest, BackgroundSendsBlurPauseThenResumeFocusAtNextFrame) {
-    auto go = GameObject::Create("go");
+    auto go = SceneObject::Create("go");
     Add(go.Get(), "p");
     Frame();
     gCalls.clear();
@@ -164,12 +164,12 @@ TEST_F(LifecycleTest, BackgroundSendsBlurPauseThenResumeFocusAtNextFrame) {
     Frame();
     EXPECT_EQ(gCalls, (std::vector<std::string>{"p.Blur", "p.Pause", "p.Resume", "p.Focus"}));
     // Real time passed; game time is capped for the first frame back.
-    EXPECT_NEAR(Time::unscaledDeltaTime(), 30 + 1 / 60.0f, 1e-3);
-    EXPECT_LE(Time::deltaTime(), Time::maximumDeltaTime());
+    EXPECT_NEAR(Time::RealDelta(), 30 + 1 / 60.0f, 1e-3);
+    EXPECT_LE(Time::GameDelta(), Time::MaxDelta());
 }
 
-class Thrower : public MonoBehaviour {
-    RINGLET_TYPE(Thrower, MonoBehaviour)
+class Thrower : public Script {
+    RINGLET_TYPE(Thrower, Script)
 public:
     int updates = 0;
 
@@ -180,21 +180,21 @@ protected:
 RINGLET_DEFINE_TYPE(Thrower, "Tests.Thrower") {}
 
 TEST_F(LifecycleTest, ExceptionInHookIsLoggedAndComponentKeepsRunning) {
-    auto go = GameObject::Create("go");
+    auto go = SceneObject::Create("go");
     auto* t = go->AddComponent<Thrower>();
     Frame();
     Frame();
     EXPECT_EQ(t->updates, 2);
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "Exception in Start of go (Tests.Thrower): start failed"));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error, "Exception in Start of go (Tests.Thrower): start failed"));
 }
 
 TEST_F(LifecycleTest, RefReadsNoneAfterDestroyAndListenerOfDeadObjectIsDropped) {
-    auto go = GameObject::Create("go");
+    auto go = SceneObject::Create("go");
     auto* p = go->AddComponent<Probe>();
     Ref<Probe> ref(p);
     Event<void()> ev;
     ev += Delegate<void()>::Bind(p, &Probe::Ping);
-    Object::DestroyImmediate(go.Get());
+    Object::DestroyNow(go.Get());
     EXPECT_FALSE(ref);
     EXPECT_EQ(ref.Get(), nullptr);
     ev.Invoke();  // the handler's object is freed; it is skipped (ASan checks no access)

@@ -18,16 +18,16 @@ const TypeInfo& Object::StaticType() {
     return info;
 }
 
-std::string Object::ToString() const { return name() + " (" + GetType().fullName + ")"; }
+std::string Object::ToString() const { return GetName() + " (" + GetType().fullName + ")"; }
 
 void Object::Destroy(Object* obj, float delay) {
     if (obj) World::Get().Destroy(obj, delay);
 }
-void Object::DestroyImmediate(Object* obj) {
-    if (obj) World::Get().DestroyImmediate(obj);
+void Object::DestroyNow(Object* obj) {
+    if (obj) World::Get().DestroyNow(obj);
 }
-void Object::DontDestroyOnLoad(Object* obj) {
-    if (obj) World::Get().DontDestroyOnLoad(obj);
+void Object::KeepAcrossScenes(Object* obj) {
+    if (obj) World::Get().KeepAcrossScenes(obj);
 }
 
 }  // namespace engine

@@ -24,8 +24,8 @@ public:
     virtual const TypeInfo& GetType() const { return StaticType(); }
     static void DeclareType(TypeBuilder<Object>&) {}
 
-    virtual const std::string& name() const { return _name; }
-    virtual void name(const std::string& value) { _name = value; }
+    virtual const std::string& GetName() const { return _name; }
+    virtual void SetName(const std::string& value) { _name = value; }
     int GetInstanceID() const { return _instanceId; }
     bool IsAlive() const override { return !_destroyed; }
     bool IsDestroyed() const { return _destroyed; }
@@ -35,9 +35,9 @@ public:
 
     // Destroys at the end of the frame, or after `delay` seconds of game time.
     static void Destroy(Object* obj, float delay = 0.0f);
-    static void DestroyImmediate(Object* obj);
+    static void DestroyNow(Object* obj);
     // Keeps a scene object (its root) alive across scene loads and unloads.
-    static void DontDestroyOnLoad(Object* obj);
+    static void KeepAcrossScenes(Object* obj);
 
     template <class T>
     std::shared_ptr<T> SharedFromThis() {

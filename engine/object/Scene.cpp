@@ -6,17 +6,17 @@
 
 namespace engine {
 
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
-    std::vector<GameObject*> out;
+std::vector<SceneObject*> Scene::Roots() const {
+    std::vector<SceneObject*> out;
     for (auto& r : _roots)
         if (r->IsAlive()) out.push_back(r.get());
     return out;
 }
 
-void Scene::AddRoot(std::shared_ptr<GameObject> go) {
+void Scene::AddRoot(std::shared_ptr<SceneObject> go) {
     go->_scene = this;
-    std::function<void(GameObject*)> follow = [&](GameObject* g) {
-        for (auto& c : g->transform()->ChildObjects()) {
+    std::function<void(SceneObject*)> follow = [&](SceneObject* g) {
+        for (auto& c : g->GetTransform()->ChildObjects()) {
             c->_scene = this;
             follow(c.get());
         }
@@ -25,7 +25,7 @@ void Scene::AddRoot(std::shared_ptr<GameObject> go) {
     _roots.push_back(std::move(go));
 }
 
-std::shared_ptr<GameObject> Scene::RemoveRoot(GameObject* go) {
+std::shared_ptr<SceneObject> Scene::RemoveRoot(SceneObject* go) {
     auto it = std::find_if(_roots.begin(), _roots.end(), [go](auto& p) { return p.get() == go; });
     if (it == _roots.end()) return nullptr;
     auto keep = *it;
@@ -36,11 +36,11 @@ std::shared_ptr<GameObject> Scene::RemoveRoot(GameObject* go) {
 bool SceneHandle::IsValid() const { return Get() != nullptr; }
 Scene* SceneHandle::Get() const {
     Scene* s = handle ? World::Get().FindScene(handle) : nullptr;
-    return s && s->isLoaded() ? s : nullptr;
+    return s && s->IsLoaded() ? s : nullptr;
 }
-std::string SceneHandle::name() const {
+std::string SceneHandle::GetName() const {
     Scene* s = Get();
-    return s ? s->name() : "";
+    return s ? s->GetName() : "";
 }
 
 }  // namespace engine

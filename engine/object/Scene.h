@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 
 namespace engine {
 
@@ -11,17 +11,17 @@ namespace engine {
 class Scene {
 public:
     Scene(int handle, std::string name, int buildIndex) : _handle(handle), _name(std::move(name)), _buildIndex(buildIndex) {}
-    int handle() const { return _handle; }
-    const std::string& name() const { return _name; }
-    int buildIndex() const { return _buildIndex; }
-    bool isLoaded() const { return _loaded; }
+    int GetHandle() const { return _handle; }
+    const std::string& GetName() const { return _name; }
+    int BuildIndex() const { return _buildIndex; }
+    bool IsLoaded() const { return _loaded; }
     // Objects of a scene that is still loading stay inactive until it activates.
     bool IsActivated() const { return _activated; }
-    int rootCount() const { return static_cast<int>(_roots.size()); }
-    std::vector<GameObject*> GetRootGameObjects() const;
+    int RootCount() const { return static_cast<int>(_roots.size()); }
+    std::vector<SceneObject*> Roots() const;
 
-    void AddRoot(std::shared_ptr<GameObject> go);
-    std::shared_ptr<GameObject> RemoveRoot(GameObject* go);
+    void AddRoot(std::shared_ptr<SceneObject> go);
+    std::shared_ptr<SceneObject> RemoveRoot(SceneObject* go);
 
 private:
     friend class World;
@@ -30,7 +30,7 @@ private:
     int _buildIndex;
     bool _loaded = true;
     bool _activated = true;
-    std::vector<std::shared_ptr<GameObject>> _roots;
+    std::vector<std::shared_ptr<SceneObject>> _roots;
 };
 
 // What app code keeps of a scene: valid only while that scene stays loaded.
@@ -38,8 +38,8 @@ struct SceneHandle {
     int handle = 0;
     bool IsValid() const;
     Scene* Get() const;
-    std::string name() const;
-    bool isLoaded() const { return IsValid(); }
+    std::string GetName() const;
+    bool IsLoaded() const { return IsValid(); }
     bool operator==(const SceneHandle&) const = default;
 };
 

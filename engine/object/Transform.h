@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Matrix4x4.h"
+#include "engine/core/Matrix4.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
 #include "engine/object/Component.h"
@@ -13,10 +13,10 @@ namespace engine {
 class Transform : public Component {
     RINGLET_TYPE(Transform, Component)
 public:
-    Transform* parent() const { return _parent; }
+    Transform* Parent() const { return _parent; }
     // Re-parents; with keepWorld the world placement stays, else the local values stay.
     void SetParent(Transform* newParent, bool keepWorld = true);
-    int childCount() const { return static_cast<int>(_children.size()); }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
     Transform* GetChild(int index) const;
     Transform* Find(const std::string& pathOrName) const;
     int GetSiblingIndex() const;
@@ -24,42 +24,42 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
     bool IsChildOf(const Transform* other) const;
-    Transform* root();
+    Transform* Root();
     // "Canvas/Panel/Button": names from the root.
     std::string Path() const;
 
-    virtual Vector3 localPosition() const { return _localPosition; }
-    virtual void localPosition(Vector3 v) { _localPosition = v; }
-    Quaternion localRotation() const { return _localRotation; }
-    void localRotation(Quaternion q) { _localRotation = q; }
-    Vector3 localEulerAngles() const { return _localRotation.EulerAngles(); }
-    void localEulerAngles(Vector3 e) { _localRotation = Quaternion::Euler(e); }
-    Vector3 localScale() const { return _localScale; }
-    void localScale(Vector3 s) { _localScale = s; }
+    virtual Vector3 LocalPosition() const { return _localPosition; }
+    virtual void SetLocalPosition(Vector3 v) { _localPosition = v; }
+    Quaternion LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(Quaternion q) { _localRotation = q; }
+    Vector3 LocalAngles() const { return _localRotation.EulerAngles(); }
+    void SetLocalAngles(Vector3 e) { _localRotation = Quaternion::Euler(e); }
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 s) { _localScale = s; }
 
-    Vector3 position() const;
-    void position(Vector3 world);
-    Quaternion rotation() const;
-    void rotation(Quaternion world);
-    Vector3 lossyScale() const;
-    Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
-    Matrix4x4 LocalMatrix() const;
-    Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
-    Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
+    Vector3 Position() const;
+    void SetPosition(Vector3 world);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 WorldScale() const;
+    Matrix4 LocalToWorld() const;
+    Matrix4 WorldToLocal() const { return LocalToWorld().Inverse(); }
+    Matrix4 LocalMatrix() const;
+    Vector3 TransformPoint(Vector3 p) const { return LocalToWorld().MultiplyPoint(p); }
+    Vector3 InverseTransformPoint(Vector3 p) const { return WorldToLocal().MultiplyPoint(p); }
 
     // The engine's own: takes an unplaced object (and its subtree) as the last child.
-    void AdoptChild(std::shared_ptr<GameObject> child);
+    void AdoptChild(std::shared_ptr<SceneObject> child);
     // Children, in sibling order (the engine's own use; app code uses GetChild).
-    const std::vector<std::shared_ptr<GameObject>>& ChildObjects() const { return _children; }
+    const std::vector<std::shared_ptr<SceneObject>>& ChildObjects() const { return _children; }
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class World;
     friend class Scene;
     friend class Documents;
     Transform* _parent = nullptr;
-    std::vector<std::shared_ptr<GameObject>> _children;
+    std::vector<std::shared_ptr<SceneObject>> _children;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();

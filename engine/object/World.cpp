@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/object/ScriptableObject.h"
+#include "engine/object/DataAsset.h"
 
 namespace engine {
 namespace {
@@ -27,14 +27,14 @@ inline void CallHook(const Object* obj, const char* hook, F&& fn) {
     }
 }
 
-void CollectAll(GameObject* go, std::vector<GameObject*>& objects) {
+void CollectAll(SceneObject* go, std::vector<SceneObject*>& objects) {
     objects.push_back(go);
-    for (auto& c : go->transform()->ChildObjects()) CollectAll(c.get(), objects);
+    for (auto& c : go->GetTransform()->ChildObjects()) CollectAll(c.get(), objects);
 }
 
 }  // namespace
 
-World::World() { _persistent = std::make_shared<Scene>(_nextHandle++, "DontDestroyOnLoad", -1); }
+World::World() { _persistent = std::make_shared<Scene>(_nextHandle++, "Persistent", -1); }
 
 World& World::Get() {
     auto& w = Instance();
@@ -46,10 +46,10 @@ void World::Reset() {
     auto& w = Instance();
     if (!w) return;
     // Everything the old world held reads as destroyed; no hooks run.
-    std::function<void(GameObject*)> mark = [&](GameObject* go) {
-        for (auto& c : go->components()) c->MarkDestroyed();
+    std::function<void(SceneObject*)> mark = [&](SceneObject* go) {
+        for (auto& c : go->Components()) c->MarkDestroyed();
         go->MarkDestroyed();
-        for (auto& c : go->transform()->ChildObjects()) mark(c.get());
+        for (auto& c : go->GetTransform()->ChildObjects()) mark(c.get());
     };
     for (auto& s : w->_scenes)
         for (auto& r : s->_roots) mark(r.get());
@@ -79,7 +79,7 @@ Scene* World::ActiveScene() {
 }
 
 bool World::SetActiveScene(Scene* scene) {
-    if (!scene || !scene->isLoaded() || scene == _persistent.get()) return false;
+    if (!scene || !scene->IsLoaded() || scene == _persistent.get()) return false;
     _active = scene;
     return true;
 }
@@ -87,15 +87,15 @@ bool World::SetActiveScene(Scene* scene) {
 Scene* World::DontDestroyScene() { return _persistent.get(); }
 
 Scene* World::FindScene(int handle) const {
-    if (_persistent->handle() == handle) return _persistent.get();
+    if (_persistent->GetHandle() == handle) return _persistent.get();
     for (auto& s : _scenes)
-        if (s->handle() == handle) return s.get();
+        if (s->GetHandle() == handle) return s.get();
     return nullptr;
 }
 
 Scene* World::FindSceneByName(const std::string& name) const {
     for (auto& s : _scenes)
-        if (s->name() == name) return s.get();
+        if (s->GetName() == name) return s.get();
     return nullptr;
 }
 
@@ -109,7 +109,7 @@ void World::ActivateScene(Scene* scene) {
     if (!scene || scene->_activated) return;
     scene->_activated = true;
     // One batch: every creation hook of the scene before any enable hook.
-    ActivateBatch(scene->GetRootGameObjects());
+    ActivateBatch(scene->Roots());
 }
 
 void World::UnloadScene(Scene* scene) {
@@ -117,7 +117,7 @@ void World::UnloadScene(Scene* scene) {
     auto it = std::find_if(_scenes.begin(), _scenes.end(), [scene](auto& p) { return p.get() == scene; });
     if (it == _scenes.end()) return;
     auto keep = *it;
-    for (GameObject* root : scene->GetRootGameObjects()) DestroyGameObject(root);
+    for (SceneObject* root : scene->Roots()) DestroySceneObject(root);
     keep->_loaded = false;
     if (_creationScene == scene) _creationScene = nullptr;
     _scenes.erase(std::find(_scenes.begin(), _scenes.end(), keep));
@@ -126,56 +126,56 @@ void World::UnloadScene(Scene* scene) {
 
 // ---- Activation ----
 
-void World::CollectActive(GameObject* go, std::vector<Component*>& out) const {
-    if (!go->activeInHierarchy()) return;
-    for (auto& c : go->components())
+void World::CollectActive(SceneObject* go, std::vector<Component*>& out) const {
+    if (!go->IsActiveInTree()) return;
+    for (auto& c : go->Components())
         if (c->IsAlive()) out.push_back(c.get());
-    for (auto& child : go->transform()->ChildObjects()) CollectActive(child.get(), out);
+    for (auto& child : go->GetTransform()->ChildObjects()) CollectActive(child.get(), out);
 }
 
-void World::OnBecameActive(GameObject* root) { ActivateBatch({root}); }
+void World::OnBecameActive(SceneObject* root) { ActivateBatch({root}); }
 
-void World::ActivateBatch(const std::vector<GameObject*>& roots) {
+void World::ActivateBatch(const std::vector<SceneObject*>& roots) {
     std::vector<Component*> comps;
-    for (GameObject* root : roots) CollectActive(root, comps);
+    for (SceneObject* root : roots) CollectActive(root, comps);
     std::vector<Ref<Component>> refs(comps.begin(), comps.end());
-    std::vector<Component*> toAwake;
+    std::vector<Component*> toCreate;
     for (auto* c : comps)
-        if (!c->_awakened) toAwake.push_back(c);
-    std::stable_sort(toAwake.begin(), toAwake.end(), [](Component* a, Component* b) {
+        if (!c->_created) toCreate.push_back(c);
+    std::stable_sort(toCreate.begin(), toCreate.end(), [](Component* a, Component* b) {
         return a->GetType().ExecutionOrder() < b->GetType().ExecutionOrder();
     });
-    std::vector<Ref<Component>> awakeRefs(toAwake.begin(), toAwake.end());
+    std::vector<Ref<Component>> awakeRefs(toCreate.begin(), toCreate.end());
     for (auto& r : awakeRefs) {
         Component* c = r.Get();
-        if (!c || c->_awakened || !c->gameObject()->activeInHierarchy()) continue;
-        c->_awakened = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) CallHook(b, "Awake", [b] { b->Awake(); });
+        if (!c || c->_created || !c->Owner()->IsActiveInTree()) continue;
+        c->_created = true;
+        if (auto* b = dynamic_cast<LifecycleComponent*>(c)) CallHook(b, "OnCreate", [b] { b->OnCreate(); });
     }
     for (auto& r : refs) {
-        auto* b = dynamic_cast<Behaviour*>(r.Get());
-        if (!b || !b->_awakened || !b->_enabled || b->_inEnabledSet || !b->gameObject()->activeInHierarchy()) continue;
+        auto* b = dynamic_cast<LifecycleComponent*>(r.Get());
+        if (!b || !b->_created || !b->_enabled || b->_inEnabledSet || !b->Owner()->IsActiveInTree()) continue;
         AddToEnabled(b);
         CallHook(b, "OnEnable", [b] { b->OnEnable(); });
     }
 }
 
-void World::OnBecameInactive(GameObject* root) {
+void World::OnBecameInactive(SceneObject* root) {
     // Every object of the subtree that was active before: the root and the descendants whose
     // own switch is on.
-    std::vector<Behaviour*> affected;
-    std::function<void(GameObject*)> walk = [&](GameObject* go) {
-        for (auto& c : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsAlive()) affected.push_back(b);
-        for (auto& child : go->transform()->ChildObjects())
-            if (child->activeSelf()) walk(child.get());
+    std::vector<LifecycleComponent*> affected;
+    std::function<void(SceneObject*)> walk = [&](SceneObject* go) {
+        for (auto& c : go->Components())
+            if (auto* b = dynamic_cast<LifecycleComponent*>(c.get()); b && b->IsAlive()) affected.push_back(b);
+        for (auto& child : go->GetTransform()->ChildObjects())
+            if (child->IsActiveSelf()) walk(child.get());
     };
     walk(root);
-    std::vector<Ref<Behaviour>> refs(affected.begin(), affected.end());
+    std::vector<Ref<LifecycleComponent>> refs(affected.begin(), affected.end());
     for (auto& r : refs) {
-        Behaviour* b = r.Get();
+        LifecycleComponent* b = r.Get();
         if (!b) continue;
-        if (b->_awakened) CallHook(b, "routines", [b] { b->OnObjectDeactivated(); });
+        if (b->_created) CallHook(b, "routines", [b] { b->OnObjectDeactivated(); });
         if (b->_inEnabledSet) {
             RemoveFromEnabled(b);
             CallHook(b, "OnDisable", [b] { b->OnDisable(); });
@@ -185,19 +185,19 @@ void World::OnBecameInactive(GameObject* root) {
 
 void World::AttachedToActive(Component* c) {
     Ref<Component> r(c);
-    if (!c->_awakened) {
-        c->_awakened = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) CallHook(b, "Awake", [b] { b->Awake(); });
+    if (!c->_created) {
+        c->_created = true;
+        if (auto* b = dynamic_cast<LifecycleComponent*>(c)) CallHook(b, "OnCreate", [b] { b->OnCreate(); });
     }
-    auto* b = dynamic_cast<Behaviour*>(r.Get());
-    if (b && b->_enabled && !b->_inEnabledSet && b->gameObject()->activeInHierarchy()) {
+    auto* b = dynamic_cast<LifecycleComponent*>(r.Get());
+    if (b && b->_enabled && !b->_inEnabledSet && b->Owner()->IsActiveInTree()) {
         AddToEnabled(b);
         CallHook(b, "OnEnable", [b] { b->OnEnable(); });
     }
 }
 
-void World::OnEnabledChanged(Behaviour* b) {
-    if (b->_enabled && !b->_inEnabledSet && b->_awakened && b->gameObject()->activeInHierarchy()) {
+void World::OnEnabledChanged(LifecycleComponent* b) {
+    if (b->_enabled && !b->_inEnabledSet && b->_created && b->Owner()->IsActiveInTree()) {
         AddToEnabled(b);
         CallHook(b, "OnEnable", [b] { b->OnEnable(); });
     } else if (!b->_enabled && b->_inEnabledSet) {
@@ -206,7 +206,7 @@ void World::OnEnabledChanged(Behaviour* b) {
     }
 }
 
-void World::AddToEnabled(Behaviour* b) {
+void World::AddToEnabled(LifecycleComponent* b) {
     b->_inEnabledSet = true;
     int priority = b->GetType().ExecutionOrder();
     auto it = std::find_if(_buckets.begin(), _buckets.end(), [&](auto& bk) { return bk.priority >= priority; });
@@ -227,7 +227,7 @@ void World::AddToEnabled(Behaviour* b) {
     }
 }
 
-void World::RemoveFromEnabled(Behaviour* b) {
+void World::RemoveFromEnabled(LifecycleComponent* b) {
     b->_inEnabledSet = false;
     if (b->_slotBucket >= 0 && b->_slotBucket < static_cast<int>(_buckets.size())) {
         auto& bk = _buckets[static_cast<std::size_t>(b->_slotBucket)];
@@ -247,7 +247,7 @@ void World::Compact() {
     for (int bi = 0; bi < static_cast<int>(_buckets.size()); ++bi) {
         auto& bk = _buckets[static_cast<std::size_t>(bi)];
         if (bk.tombstones == 0) continue;
-        std::vector<Behaviour*> kept;
+        std::vector<LifecycleComponent*> kept;
         kept.reserve(bk.items.size() - static_cast<std::size_t>(bk.tombstones));
         for (auto* x : bk.items)
             if (x) {
@@ -266,7 +266,7 @@ void World::ForEachEnabled(F fn) {
     for (std::size_t bi = 0; bi < _buckets.size(); ++bi) {
         std::size_t n = _buckets[bi].items.size();
         for (std::size_t i = 0; i < n && i < _buckets[bi].items.size(); ++i) {
-            Behaviour* b = _buckets[bi].items[i];
+            LifecycleComponent* b = _buckets[bi].items[i];
             if (b) fn(b);
         }
     }
@@ -279,7 +279,7 @@ void World::ForEachEnabled(F fn) {
 void World::RunStarts() {
     std::size_t n = _pendingStarts.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = _pendingStarts[i].Get();
+        LifecycleComponent* b = _pendingStarts[i].Get();
         if (!b) continue;
         _pendingStarts[i] = nullptr;
         b->_startPending = false;
@@ -292,77 +292,77 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    ForEachEnabled([](Behaviour* b) {
+    ForEachEnabled([](LifecycleComponent* b) {
         if (b->_started) CallHook(b, "Update", [b] { b->Update(); });
     });
 }
 
 void World::RunLateUpdates() {
-    ForEachEnabled([](Behaviour* b) {
-        if (b->_started) CallHook(b, "LateUpdate", [b] { b->LateUpdate(); });
+    ForEachEnabled([](LifecycleComponent* b) {
+        if (b->_started) CallHook(b, "OnLateUpdate", [b] { b->OnLateUpdate(); });
     });
 }
 
-void World::RunFixedUpdates() {
-    ForEachEnabled([](Behaviour* b) {
-        if (b->_started) CallHook(b, "FixedUpdate", [b] { b->FixedUpdate(); });
+void World::RunFixedSteps() {
+    ForEachEnabled([](LifecycleComponent* b) {
+        if (b->_started) CallHook(b, "OnFixedStep", [b] { b->OnFixedStep(); });
     });
 }
 
-std::vector<Behaviour*> World::EnabledBehaviours() const {
-    std::vector<Behaviour*> out;
+std::vector<LifecycleComponent*> World::EnabledComponents() const {
+    std::vector<LifecycleComponent*> out;
     for (auto& bk : _buckets)
         for (auto* b : bk.items)
             if (b) out.push_back(b);
     return out;
 }
 
-int World::EnabledCount() const { return static_cast<int>(EnabledBehaviours().size()); }
+int World::EnabledCount() const { return static_cast<int>(EnabledComponents().size()); }
 
 void World::SendPause(bool paused) {
-    auto list = EnabledBehaviours();
-    std::vector<Ref<Behaviour>> refs(list.begin(), list.end());
+    auto list = EnabledComponents();
+    std::vector<Ref<LifecycleComponent>> refs(list.begin(), list.end());
     for (auto& r : refs)
-        if (Behaviour* b = r.Get(); b && b->_inEnabledSet)
-            CallHook(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
+        if (LifecycleComponent* b = r.Get(); b && b->_inEnabledSet)
+            CallHook(b, "OnAppPause", [b, paused] { b->OnAppPause(paused); });
 }
 
 void World::SendFocus(bool focused) {
-    auto list = EnabledBehaviours();
-    std::vector<Ref<Behaviour>> refs(list.begin(), list.end());
+    auto list = EnabledComponents();
+    std::vector<Ref<LifecycleComponent>> refs(list.begin(), list.end());
     for (auto& r : refs)
-        if (Behaviour* b = r.Get(); b && b->_inEnabledSet)
-            CallHook(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
+        if (LifecycleComponent* b = r.Get(); b && b->_inEnabledSet)
+            CallHook(b, "OnAppFocus", [b, focused] { b->OnAppFocus(focused); });
 }
 
 void World::Quit() {
     if (_quitting) return;
     _quitting = true;
-    auto list = EnabledBehaviours();
-    std::vector<Ref<Behaviour>> refs(list.begin(), list.end());
+    auto list = EnabledComponents();
+    std::vector<Ref<LifecycleComponent>> refs(list.begin(), list.end());
     for (auto& r : refs)
-        if (Behaviour* b = r.Get()) CallHook(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
+        if (LifecycleComponent* b = r.Get()) CallHook(b, "OnAppQuit", [b] { b->OnAppQuit(); });
     for (auto* s : LoadedScenes())
-        for (GameObject* root : s->GetRootGameObjects()) DestroyGameObject(root);
-    for (GameObject* root : _persistent->GetRootGameObjects()) DestroyGameObject(root);
+        for (SceneObject* root : s->Roots()) DestroySceneObject(root);
+    for (SceneObject* root : _persistent->Roots()) DestroySceneObject(root);
     auto assets = _assets;
     for (auto& a : assets) DestroyAsset(a.get());
 }
 
 void World::RunValidate() {
-    std::vector<GameObject*> objects;
+    std::vector<SceneObject*> objects;
     for (auto* s : LoadedScenes())
-        for (GameObject* root : s->GetRootGameObjects()) CollectAll(root, objects);
-    for (GameObject* go : objects)
-        for (auto& c : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) CallHook(b, "OnValidate", [b] { b->OnValidate(); });
+        for (SceneObject* root : s->Roots()) CollectAll(root, objects);
+    for (SceneObject* go : objects)
+        for (auto& c : go->Components())
+            if (auto* b = dynamic_cast<LifecycleComponent*>(c.get())) CallHook(b, "OnEdited", [b] { b->OnEdited(); });
     for (auto& a : _assets) {
-        ScriptableObject* raw = a.get();
-        CallHook(raw, "OnValidate", [raw] { raw->OnValidate(); });
+        DataAsset* raw = a.get();
+        CallHook(raw, "OnEdited", [raw] { raw->OnEdited(); });
     }
 }
 
-void World::RunReset(Behaviour* b) {
+void World::RunReset(LifecycleComponent* b) {
     if (b) CallHook(b, "Reset", [b] { b->Reset(); });
 }
 
@@ -391,45 +391,45 @@ void World::ProcessDestroys() {
         auto batch = std::move(_pendingDestroy);
         _pendingDestroy.clear();
         for (auto& r : batch)
-            if (Object* o = r.Get()) DestroyImmediate(o);
+            if (Object* o = r.Get()) DestroyNow(o);
     }
 }
 
-void World::DestroyImmediate(Object* obj) {
+void World::DestroyNow(Object* obj) {
     if (!obj || !obj->IsAlive()) return;
-    if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyGameObject(go);
+    if (auto* go = dynamic_cast<SceneObject*>(obj)) DestroySceneObject(go);
     else if (auto* c = dynamic_cast<Component*>(obj)) DestroyComponent(c);
-    else if (auto* a = dynamic_cast<ScriptableObject*>(obj)) DestroyAsset(a);
+    else if (auto* a = dynamic_cast<DataAsset*>(obj)) DestroyAsset(a);
     else obj->MarkDestroyed();
 }
 
-void World::DestroyGameObject(GameObject* go) {
+void World::DestroySceneObject(SceneObject* go) {
     if (!go->IsAlive()) return;
-    auto keep = go->SharedFromThis<GameObject>();
+    auto keep = go->SharedFromThis<SceneObject>();
     _graveyard.push_back(keep);
-    if (go->activeInHierarchy()) OnBecameInactive(go);
-    std::vector<GameObject*> objects;
+    if (go->IsActiveInTree()) OnBecameInactive(go);
+    std::vector<SceneObject*> objects;
     CollectAll(go, objects);
-    for (GameObject* g : objects)
-        for (auto& c : g->components()) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
+    for (SceneObject* g : objects)
+        for (auto& c : g->Components()) {
+            auto* b = dynamic_cast<LifecycleComponent*>(c.get());
             if (!b || !b->IsAlive()) continue;
             if (b->_inEnabledSet) RemoveFromEnabled(b);  // a hook above may have re-enabled it
             CallHook(b, "routines", [b] { b->OnBeforeDestroyInternal(); });
-            if (b->_awakened) CallHook(b, "OnDestroy", [b] { b->OnDestroy(); });
+            if (b->_created) CallHook(b, "OnDestroy", [b] { b->OnDestroy(); });
         }
-    for (GameObject* g : objects) {
-        for (auto& c : g->components()) {
+    for (SceneObject* g : objects) {
+        for (auto& c : g->Components()) {
             c->MarkDestroyed();
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->_inEnabledSet) RemoveFromEnabled(b);
+            if (auto* b = dynamic_cast<LifecycleComponent*>(c.get()); b && b->_inEnabledSet) RemoveFromEnabled(b);
         }
         g->MarkDestroyed();
     }
     Detach(go);
 }
 
-void World::Detach(GameObject* go) {
-    Transform* t = go->transform();
+void World::Detach(SceneObject* go) {
+    Transform* t = go->GetTransform();
     if (t && t->_parent) {
         auto& list = t->_parent->_children;
         list.erase(std::remove_if(list.begin(), list.end(), [go](auto& p) { return p.get() == go; }), list.end());
@@ -444,26 +444,26 @@ void World::Detach(GameObject* go) {
 
 void World::DestroyComponent(Component* c) {
     if (dynamic_cast<Transform*>(c)) {
-        Log::Error("Can't destroy Transform component of '" + c->name() + "'.", c);
+        Log::Error("Can't destroy Transform component of '" + c->GetName() + "'.", c);
         return;
     }
     auto keep = c->SharedFromThis<Component>();
     _graveyard.push_back(keep);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = dynamic_cast<LifecycleComponent*>(c)) {
         if (b->_inEnabledSet) {
             RemoveFromEnabled(b);
             CallHook(b, "OnDisable", [b] { b->OnDisable(); });
         }
         CallHook(b, "routines", [b] { b->OnBeforeDestroyInternal(); });
-        if (b->_awakened) CallHook(b, "OnDestroy", [b] { b->OnDestroy(); });
+        if (b->_created) CallHook(b, "OnDestroy", [b] { b->OnDestroy(); });
         if (b->_inEnabledSet) RemoveFromEnabled(b);
     }
     c->MarkDestroyed();
-    if (c->gameObject()) c->gameObject()->DetachComponent(c);
+    if (c->Owner()) c->Owner()->DetachComponent(c);
 }
 
-void World::DestroyAsset(ScriptableObject* a) {
-    auto keep = a->SharedFromThis<ScriptableObject>();
+void World::DestroyAsset(DataAsset* a) {
+    auto keep = a->SharedFromThis<DataAsset>();
     if (a->_enabled) {
         a->_enabled = false;
         CallHook(a, "OnDisable", [a] { a->OnDisable(); });
@@ -473,11 +473,11 @@ void World::DestroyAsset(ScriptableObject* a) {
     _assets.erase(std::remove_if(_assets.begin(), _assets.end(), [a](auto& p) { return p.get() == a; }), _assets.end());
 }
 
-void World::DontDestroyOnLoad(Object* obj) {
-    GameObject* go = dynamic_cast<GameObject*>(obj);
-    if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
+void World::KeepAcrossScenes(Object* obj) {
+    SceneObject* go = dynamic_cast<SceneObject*>(obj);
+    if (auto* c = dynamic_cast<Component*>(obj)) go = c->Owner();
     if (!go) return;
-    go = go->transform()->root()->gameObject();
+    go = go->GetTransform()->Root()->Owner();
     if (go->_scene == _persistent.get() || !go->_scene || go->_isTemplate) return;
     auto keep = go->_scene->RemoveRoot(go);
     if (keep) _persistent->AddRoot(keep);
@@ -485,25 +485,25 @@ void World::DontDestroyOnLoad(Object* obj) {
 
 // ---- Assets and templates ----
 
-void World::AddAsset(std::shared_ptr<ScriptableObject> asset) { _assets.push_back(std::move(asset)); }
+void World::AddAsset(std::shared_ptr<DataAsset> asset) { _assets.push_back(std::move(asset)); }
 
-ScriptableObject* World::FindAsset(const std::string& name) const {
+DataAsset* World::FindAsset(const std::string& name) const {
     for (auto& a : _assets)
-        if (a->name() == name && a->IsAlive()) return a.get();
+        if (a->GetName() == name && a->IsAlive()) return a.get();
     return nullptr;
 }
 
-std::vector<ScriptableObject*> World::Assets() const {
-    std::vector<ScriptableObject*> out;
+std::vector<DataAsset*> World::Assets() const {
+    std::vector<DataAsset*> out;
     for (auto& a : _assets) out.push_back(a.get());
     return out;
 }
 
-GameObject* World::AddTemplate(std::shared_ptr<GameObject> root) {
-    std::function<void(GameObject*)> mark = [&](GameObject* g) {
+SceneObject* World::AddTemplate(std::shared_ptr<SceneObject> root) {
+    std::function<void(SceneObject*)> mark = [&](SceneObject* g) {
         g->_isTemplate = true;
         g->_scene = nullptr;
-        for (auto& c : g->transform()->ChildObjects()) mark(c.get());
+        for (auto& c : g->GetTransform()->ChildObjects()) mark(c.get());
     };
     mark(root.get());
     _templates.push_back(root);

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/Behaviour.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/LifecycleComponent.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/Scene.h"
 
 namespace engine {
 
-class ScriptableObject;
+class DataAsset;
 
 // The engine's object world: the loaded scenes, the lifecycle of every component, and the
 // lists the frame loop walks. One per process; Reset() between tests.
@@ -37,21 +37,21 @@ public:
     void UnloadScene(Scene* scene);
 
     // Lifecycle.
-    void OnBecameActive(GameObject* root);    // root's subtree turned active in the hierarchy
+    void OnBecameActive(SceneObject* root);    // root's subtree turned active in the hierarchy
     // Several subtrees that turned active together: all creation hooks, then all enable hooks.
-    void ActivateBatch(const std::vector<GameObject*>& roots);
-    void OnBecameInactive(GameObject* root);  // root's subtree turned inactive
-    void OnEnabledChanged(Behaviour* b);
+    void ActivateBatch(const std::vector<SceneObject*>& roots);
+    void OnBecameInactive(SceneObject* root);  // root's subtree turned inactive
+    void OnEnabledChanged(LifecycleComponent* b);
     void AttachedToActive(Component* c);
     void Destroy(Object* obj, float delay);
-    void DestroyImmediate(Object* obj);
-    void DontDestroyOnLoad(Object* obj);
+    void DestroyNow(Object* obj);
+    void KeepAcrossScenes(Object* obj);
 
     // Frame phases.
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
-    void RunFixedUpdates();
+    void RunFixedSteps();
     void AdvanceDelayedDestroys(float deltaTime);
     void ProcessDestroys();
     // Frees the objects destroyed during the frame; they stay in memory until then, so code of a
@@ -63,19 +63,19 @@ public:
     void Quit();
     bool IsQuitting() const { return _quitting; }
 
-    // Design time: Reset on a new component, OnValidate after an edit.
+    // Design time: Reset on a new component, OnEdited after an edit.
     void RunValidate();
-    void RunReset(Behaviour* b);
+    void RunReset(LifecycleComponent* b);
 
     // Assets live for the whole run.
-    void AddAsset(std::shared_ptr<ScriptableObject> asset);
-    ScriptableObject* FindAsset(const std::string& name) const;
-    std::vector<ScriptableObject*> Assets() const;
+    void AddAsset(std::shared_ptr<DataAsset> asset);
+    DataAsset* FindAsset(const std::string& name) const;
+    std::vector<DataAsset*> Assets() const;
     // Template objects kept outside every scene.
-    GameObject* AddTemplate(std::shared_ptr<GameObject> root);
+    SceneObject* AddTemplate(std::shared_ptr<SceneObject> root);
 
     // All enabled behaviours on active objects, in update order.
-    std::vector<Behaviour*> EnabledBehaviours() const;
+    std::vector<LifecycleComponent*> EnabledComponents() const;
     int EnabledCount() const;
 
     // Calls a hook and stops any exception at this boundary.
@@ -85,19 +85,19 @@ private:
     World();
     struct Bucket {
         int priority;
-        std::vector<Behaviour*> items;
+        std::vector<LifecycleComponent*> items;
         int tombstones = 0;
     };
-    void CollectActive(GameObject* go, std::vector<Component*>& out) const;
-    void AddToEnabled(Behaviour* b);
-    void RemoveFromEnabled(Behaviour* b);
+    void CollectActive(SceneObject* go, std::vector<Component*>& out) const;
+    void AddToEnabled(LifecycleComponent* b);
+    void RemoveFromEnabled(LifecycleComponent* b);
     void Compact();
     template <class F>
     void ForEachEnabled(F fn);
-    void DestroyGameObject(GameObject* go);
+    void DestroySceneObject(SceneObject* go);
     void DestroyComponent(Component* c);
-    void DestroyAsset(ScriptableObject* a);
-    void Detach(GameObject* go);
+    void DestroyAsset(DataAsset* a);
+    void Detach(SceneObject* go);
 
     std::vector<std::shared_ptr<Scene>> _scenes;
     std::shared_ptr<Scene> _persistent;
@@ -107,15 +107,15 @@ private:
     std::vector<Bucket> _buckets;
     int _iterating = 0;
     std::int64_t _nextOrder = 0;
-    std::vector<Ref<Behaviour>> _pendingStarts;  // a destroyed one reads as none
+    std::vector<Ref<LifecycleComponent>> _pendingStarts;  // a destroyed one reads as none
     std::vector<Ref<Object>> _pendingDestroy;
     struct Delayed {
         Ref<Object> target;
         float remaining;
     };
     std::vector<Delayed> _delayedDestroy;
-    std::vector<std::shared_ptr<ScriptableObject>> _assets;
-    std::vector<std::shared_ptr<GameObject>> _templates;
+    std::vector<std::shared_ptr<DataAsset>> _assets;
+    std::vector<std::shared_ptr<SceneObject>> _templates;
     bool _quitting = false;
     std::vector<std::shared_ptr<Object>> _graveyard;
 };

@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/Documents.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneLoading.h"
 
 namespace engine {
 namespace {
@@ -59,7 +59,7 @@ int AssetFolder::Load(const fs::path& folder) {
         std::string top = rel.begin()->string();
         if (rel == "build.json") build = std::move(doc);
         else if (top == "scenes") scenes[file.stem().string()] = std::move(doc);
-        else if (top == "resources") Resources::Add(file.stem().string(), std::move(doc));
+        else if (top == "resources") PackedResources::Add(file.stem().string(), std::move(doc));
         else assets.emplace_back(rel.string(), std::move(doc));
     }
     Documents::LoadAssets(assets);
@@ -82,7 +82,7 @@ int AssetFolder::Load(const fs::path& folder) {
             continue;
         }
         json doc = it->second;
-        BuildSettings::Add(name, [doc, name](Scene& scene) { Documents::LoadScene(doc, scene, "scenes/" + name + ".json"); });
+        BuildList::Add(name, [doc, name](Scene& scene) { Documents::LoadScene(doc, scene, "scenes/" + name + ".json"); });
     }
     return problems;
 }

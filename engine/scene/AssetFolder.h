@@ -8,7 +8,7 @@ namespace engine {
 // Loads the app's packed documents from a folder:
 //   build.json        {"scenes": ["Initialization", "PersistentManagers", ...]}: the build list
 //   scenes/NAME.json  one scene document per scene of the build
-//   resources/*.json  templates and assets loaded by name (Resources::Load), file name = name
+//   resources/*.json  templates and assets loaded by name (PackedResources::Load), file name = name
 //   everything else   configuration assets ({"type", "name", "fields"}), loaded together at once
 // A file that is not valid JSON, or a scene of the build without a document, is one error naming
 // the file; everything else still loads. Answers the number of problems.

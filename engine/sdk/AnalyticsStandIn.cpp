@@ -13,10 +13,10 @@ void AnalyticsStandIn::MaybeThrow(const char* call) {
     throw AnalyticsError(message);
 }
 
-void AnalyticsStandIn::CheckAndFixDependencies(Delegate<void(AnalyticsDependencyStatus)> done) {
+void AnalyticsStandIn::CheckAndFixDependencies(Delegate<void(AnalyticsReadiness)> done) {
     _log->Call("CheckAndFixDependencies");
     MaybeThrow("CheckAndFixDependencies");
-    AnalyticsDependencyStatus status = _settings.dependencyStatus;
+    AnalyticsReadiness status = _settings.dependencyStatus;
     Later(_settings.dependencyDelay, [status, done = std::move(done)](AnalyticsStandIn& self) {
         self._log->Callback("CheckAndFixDependenciesDone", {NameOf(status)});
         if (done.IsAlive()) done(status);
@@ -55,7 +55,7 @@ void AnalyticsStandIn::SetUserProperty(const std::string& name, const std::strin
     _properties.emplace_back(name, value);
 }
 
-void AnalyticsStandIn::ScriptDependencyStatus(AnalyticsDependencyStatus status, SdkDelay delay) {
+void AnalyticsStandIn::ScriptDependencyStatus(AnalyticsReadiness status, SdkDelay delay) {
     _settings.dependencyStatus = status;
     _settings.dependencyDelay = delay;
 }

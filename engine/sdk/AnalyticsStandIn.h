@@ -16,7 +16,7 @@ class AnalyticsStandIn : public IAnalyticsSdk, public SdkStandInBase<AnalyticsSt
 public:
     explicit AnalyticsStandIn(AnalyticsSettings settings = {});
 
-    void CheckAndFixDependencies(Delegate<void(AnalyticsDependencyStatus)> done) override;
+    void CheckAndFixDependencies(Delegate<void(AnalyticsReadiness)> done) override;
     const AnalyticsApp& DefaultInstance() override;
     void LogEvent(const std::string& name) override;
     void LogEvent(const std::string& name, const std::string& parameterName,
@@ -26,7 +26,7 @@ public:
 
     // ---- Test controls ----
     // Every later check answers so.
-    void ScriptDependencyStatus(AnalyticsDependencyStatus status, SdkDelay delay = {});
+    void ScriptDependencyStatus(AnalyticsReadiness status, SdkDelay delay = {});
     // The next call of any operation throws AnalyticsError with this message (calls twice: the
     // next two throw). The failed call records nothing.
     void ThrowOnNextCall(std::string message = "The analytics service failed.");

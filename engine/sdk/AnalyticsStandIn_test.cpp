@@ -30,15 +30,15 @@ TEST_F(AnalyticsStandInTest, TheDependencyCheckContinuesOnTheMainThreadWithTheSc
     std::vector<std::string> seen;
     FrameHooks::Add(FramePhase::Queue, [&] { seen.push_back("queue"); });
     FrameHooks::Add(FramePhase::Tweens, [&] { seen.push_back("tweens"); });
-    AwaitDependencies(AnalyticsSdk::Current(), seen).Forget();
+    AwaitDependencies(AnalyticsSdk::Current(), seen).Detach();
     Frame();
     seen.clear();
     Frame();  // the answer comes in this frame's tick; the task goes on in its routines phase
     EXPECT_EQ(seen, (std::vector<std::string>{"queue", "Available", "tweens"}));
 
-    sdk->ScriptDependencyStatus(AnalyticsDependencyStatus::UnavailableUpdateRequired, SdkDelay::Frames(1));
+    sdk->ScriptDependencyStatus(AnalyticsReadiness::UnavailableUpdateRequired, SdkDelay::Frames(1));
     seen.clear();
-    AwaitDependencies(*sdk, seen).Forget();
+    AwaitDependencies(*sdk, seen).Detach();
     Frame();
     EXPECT_EQ(seen, (std::vector<std::string>{"queue", "UnavailableUpdateRequired", "tweens"}));
 }

@@ -4,16 +4,16 @@
 
 namespace engine {
 
-const char* NameOf(AnalyticsDependencyStatus status) {
+const char* NameOf(AnalyticsReadiness status) {
     switch (status) {
-        case AnalyticsDependencyStatus::Available: return "Available";
-        case AnalyticsDependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-        case AnalyticsDependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-        case AnalyticsDependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case AnalyticsDependencyStatus::UnavailablePermission: return "UnavailablePermission";
-        case AnalyticsDependencyStatus::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
-        case AnalyticsDependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
-        case AnalyticsDependencyStatus::UnavailableOther: return "UnavailableOther";
+        case AnalyticsReadiness::Available: return "Available";
+        case AnalyticsReadiness::UnavailableDisabled: return "UnavailableDisabled";
+        case AnalyticsReadiness::UnavailableInvalid: return "UnavailableInvalid";
+        case AnalyticsReadiness::UnavailableMissing: return "UnavailableMissing";
+        case AnalyticsReadiness::UnavailablePermission: return "UnavailablePermission";
+        case AnalyticsReadiness::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
+        case AnalyticsReadiness::UnavailableUpdating: return "UnavailableUpdating";
+        case AnalyticsReadiness::UnavailableOther: return "UnavailableOther";
     }
     return "?";
 }

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class AnalyticsDependencyStatus {
+enum class AnalyticsReadiness {
     Available,
     UnavailableDisabled,
     UnavailableInvalid,
@@ -19,7 +19,7 @@ enum class AnalyticsDependencyStatus {
     UnavailableUpdating,
     UnavailableOther
 };
-const char* NameOf(AnalyticsDependencyStatus status);
+const char* NameOf(AnalyticsReadiness status);
 
 // One event parameter: text, a double or a 64-bit integer.
 struct AnalyticsParameter {
@@ -56,7 +56,7 @@ public:
 };
 
 struct AnalyticsSettings {
-    AnalyticsDependencyStatus dependencyStatus = AnalyticsDependencyStatus::Available;
+    AnalyticsReadiness dependencyStatus = AnalyticsReadiness::Available;
     SdkDelay dependencyDelay = SdkDelay::Seconds(0.2);
 };
 

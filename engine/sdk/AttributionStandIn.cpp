@@ -112,7 +112,7 @@ void AttributionStandIn::SendEvent(const std::string& name, const std::map<std::
     _events.push_back({name, values});
 }
 
-void AttributionStandIn::StartAdRevenue(const std::vector<AttributionMediationNetwork>& mediationNetworks) {
+void AttributionStandIn::StartAdRevenue(const std::vector<RevenueNetwork>& mediationNetworks) {
     std::vector<std::string> args;
     for (auto n : mediationNetworks) args.push_back(NameOf(n));
     _log->Call("StartAdRevenue", args);

@@ -22,7 +22,7 @@ public:
     void WriteLog(const std::string& method, const std::string& text) override;
     std::string GetDeviceId() const override { return _settings.deviceId; }
     void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) override;
-    void StartAdRevenue(const std::vector<AttributionMediationNetwork>& mediationNetworks) override;
+    void StartAdRevenue(const std::vector<RevenueNetwork>& mediationNetworks) override;
     void LogAdRevenue(const AttributionAdRevenue& revenue) override;
 
     // ---- Test controls (safe from any thread) ----
@@ -43,7 +43,7 @@ public:
     std::vector<std::string> EventNames() const;
     const std::vector<AttributionAdRevenue>& AdRevenues() const { return _revenues; }
     const std::vector<std::pair<std::string, std::string>>& LogLines() const { return _logLines; }
-    const std::vector<AttributionMediationNetwork>& AdRevenueNetworks() const { return _revenueNetworks; }
+    const std::vector<RevenueNetwork>& AdRevenueNetworks() const { return _revenueNetworks; }
     bool IsAdRevenueStarted() const { return _revenueStarted; }
 
 private:
@@ -64,7 +64,7 @@ private:
     std::vector<AttributionEvent> _events;
     std::vector<AttributionAdRevenue> _revenues;
     std::vector<std::pair<std::string, std::string>> _logLines;
-    std::vector<AttributionMediationNetwork> _revenueNetworks;
+    std::vector<RevenueNetwork> _revenueNetworks;
 };
 
 }  // namespace engine

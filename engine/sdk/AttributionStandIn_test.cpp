@@ -91,27 +91,27 @@ TEST_F(AttributionStandInTest, TheDeveloperKeyIsKeptButNeverWrittenAnywhere) {
     EXPECT_TRUE(sdk->HasDevKey());
     EXPECT_TRUE(sdk->IsStarted());
     for (auto& line : printed) EXPECT_EQ(line.find(kDevKey), std::string::npos) << line;
-    for (auto& e : log().Entries()) EXPECT_EQ(e.text.find(kDevKey), std::string::npos) << e.text;
+    for (auto& e : Logged().Entries()) EXPECT_EQ(e.text.find(kDevKey), std::string::npos) << e.text;
     EXPECT_EQ(printed.front(), "InitSdk(devKey=(set), com.example.app)");
 
     auto keyless = std::make_shared<AttributionStandIn>();
     keyless->InitSdk("", "com.example.app", {});
     keyless->StartSdk();
     EXPECT_FALSE(keyless->IsStarted());
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "The attribution service has no developer key and does not start."));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error, "The attribution service has no developer key and does not start."));
 }
 
 TEST_F(AttributionStandInTest, EventsRevenueRecordsAndLogLinesAreRecorded) {
     InitAndStart();
     sdk->StartAdRevenue({});
     sdk->SendEvent("af_inters_call_show", {});
-    sdk->LogAdRevenue({"SecondNetwork", AttributionMediationNetwork::MobileAds, "USD", 0.012345, {{"ad_platform", "SecondNetwork"}}});
+    sdk->LogAdRevenue({"SecondNetwork", RevenueNetwork::MobileAds, "USD", 0.012345, {{"ad_platform", "SecondNetwork"}}});
     sdk->WriteLog("onConversionDataSuccess", "{}");
     EXPECT_TRUE(sdk->IsAdRevenueStarted());
     EXPECT_TRUE(sdk->AdRevenueNetworks().empty());
     EXPECT_EQ(sdk->EventNames(), (std::vector<std::string>{"af_inters_call_show"}));
     ASSERT_EQ(sdk->AdRevenues().size(), 1u);
-    EXPECT_EQ(sdk->AdRevenues()[0].mediationNetwork, AttributionMediationNetwork::MobileAds);
+    EXPECT_EQ(sdk->AdRevenues()[0].mediationNetwork, RevenueNetwork::MobileAds);
     EXPECT_EQ(sdk->AdRevenues()[0].additionalParameters.at("ad_platform"), "SecondNetwork");
     EXPECT_EQ(sdk->LogLines().at(0), (std::pair<std::string, std::string>{"onConversionDataSuccess", "{}"}));
     EXPECT_EQ(sdk->CallLog().Texts(SdkLogKind::Call).back(), "WriteLog(onConversionDataSuccess, {})");

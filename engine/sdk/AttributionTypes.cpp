@@ -2,11 +2,11 @@
 
 namespace engine {
 
-const char* NameOf(AttributionMediationNetwork network) {
+const char* NameOf(RevenueNetwork network) {
     switch (network) {
-        case AttributionMediationNetwork::Mediation: return "mediation";
-        case AttributionMediationNetwork::MobileAds: return "mobile_ads";
-        case AttributionMediationNetwork::Custom: return "custom";
+        case RevenueNetwork::Mediation: return "mediation";
+        case RevenueNetwork::MobileAds: return "mobile_ads";
+        case RevenueNetwork::Custom: return "custom";
     }
     return "?";
 }

@@ -17,12 +17,12 @@ struct AttributionCallbacks {
 };
 
 // The service's codes of the mediation layers that report revenue.
-enum class AttributionMediationNetwork { Mediation, MobileAds, Custom };
-const char* NameOf(AttributionMediationNetwork network);
+enum class RevenueNetwork { Mediation, MobileAds, Custom };
+const char* NameOf(RevenueNetwork network);
 
 struct AttributionAdRevenue {
     std::string monetizationNetwork;
-    AttributionMediationNetwork mediationNetwork = AttributionMediationNetwork::Custom;
+    RevenueNetwork mediationNetwork = RevenueNetwork::Custom;
     std::string currencyIsoCode;
     double eventRevenue = 0;
     std::map<std::string, std::string> additionalParameters;

@@ -13,7 +13,7 @@ ConsentStandIn::ConsentStandIn(ConsentSettings settings) : SdkStandInBase("Conse
 void ConsentStandIn::UseScenario(ConsentScenario scenario) {
     _settings.scenario = scenario;
     _status = ConsentStatus::Unknown;
-    _privacy = PrivacyOptionsRequirementStatus::Unknown;
+    _privacy = PrivacyFormNeed::Unknown;
     _usualUpdate = ConsentUpdateScript{};
     _usualUpdate.delay = _settings.delay;
     _usualForm = ConsentFormScript{};
@@ -23,16 +23,16 @@ void ConsentStandIn::UseScenario(ConsentScenario scenario) {
             break;
         case ConsentScenario::GivenEarlier:
             _status = ConsentStatus::Obtained;
-            _privacy = PrivacyOptionsRequirementStatus::Required;
+            _privacy = PrivacyFormNeed::Required;
             _usualUpdate.status = ConsentStatus::Obtained;
-            _usualUpdate.privacyOptions = PrivacyOptionsRequirementStatus::Required;
+            _usualUpdate.privacyOptions = PrivacyFormNeed::Required;
             break;
         case ConsentScenario::Offline:
             _usualUpdate.error = kOffline;
             break;
         case ConsentScenario::FormRequiredThenObtained:
             _usualUpdate.status = ConsentStatus::Required;
-            _usualUpdate.privacyOptions = PrivacyOptionsRequirementStatus::Required;
+            _usualUpdate.privacyOptions = PrivacyFormNeed::Required;
             break;
         case ConsentScenario::NeverAnswers:
             _usualUpdate.answers = false;
@@ -44,7 +44,7 @@ bool ConsentStandIn::CanRequestAds() const {
     return _status == ConsentStatus::Obtained || _status == ConsentStatus::NotRequired;
 }
 
-void ConsentStandIn::Update(const ConsentRequestParameters& parameters, ConsentCallback done) {
+void ConsentStandIn::Update(const ConsentRequest& parameters, ConsentCallback done) {
     std::vector<std::string> args{parameters.tagForUnderAgeOfConsent ? "underAge=true" : "underAge=false",
                                   std::string("debugGeography=") +
                                       NameOf(parameters.consentDebugSettings.debugGeography)};
@@ -78,7 +78,7 @@ void ConsentStandIn::LoadAndShowConsentFormIfRequired(ConsentCallback done) {
 
 void ConsentStandIn::ShowPrivacyOptionsForm(ConsentCallback done) {
     _log->Call("ShowPrivacyOptionsForm");
-    if (_privacy != PrivacyOptionsRequirementStatus::Required) {
+    if (_privacy != PrivacyFormNeed::Required) {
         Later({}, [done = std::move(done)](ConsentStandIn& self) {
             self._log->Callback("PrivacyOptionsFormDone", {kPrivacyNotRequired.message});
             if (done.IsAlive()) done(kPrivacyNotRequired);
@@ -105,7 +105,7 @@ void ConsentStandIn::ShowForm(const char* name, ConsentFormScript script, Consen
 void ConsentStandIn::Reset() {
     _log->Call("Reset");
     _status = ConsentStatus::Unknown;
-    _privacy = PrivacyOptionsRequirementStatus::Unknown;
+    _privacy = PrivacyFormNeed::Unknown;
 }
 
 }  // namespace engine

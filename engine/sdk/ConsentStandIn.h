@@ -15,8 +15,8 @@ public:
 
     bool CanRequestAds() const override;
     ConsentStatus GetConsentStatus() const override { return _status; }
-    PrivacyOptionsRequirementStatus GetPrivacyOptionsRequirementStatus() const override { return _privacy; }
-    void Update(const ConsentRequestParameters& parameters, ConsentCallback done) override;
+    PrivacyFormNeed GetPrivacyOptionsRequirementStatus() const override { return _privacy; }
+    void Update(const ConsentRequest& parameters, ConsentCallback done) override;
     void LoadAndShowConsentFormIfRequired(ConsentCallback done) override;
     void ShowPrivacyOptionsForm(ConsentCallback done) override;
     void Reset() override;
@@ -28,7 +28,7 @@ public:
     void ScriptUpdate(ConsentUpdateScript script) { _updates.push_back(std::move(script)); }
     void ScriptConsentForm(ConsentFormScript script) { _forms.push_back(std::move(script)); }
     void ScriptPrivacyOptionsForm(ConsentFormScript script) { _privacyForms.push_back(std::move(script)); }
-    const std::optional<ConsentRequestParameters>& LastParameters() const { return _lastParameters; }
+    const std::optional<ConsentRequest>& LastParameters() const { return _lastParameters; }
     int FormsShown() const { return _formsShown; }
 
 private:
@@ -43,13 +43,13 @@ private:
 
     ConsentSettings _settings;
     ConsentStatus _status = ConsentStatus::Unknown;
-    PrivacyOptionsRequirementStatus _privacy = PrivacyOptionsRequirementStatus::Unknown;
+    PrivacyFormNeed _privacy = PrivacyFormNeed::Unknown;
     ConsentUpdateScript _usualUpdate;
     ConsentFormScript _usualForm;
     std::deque<ConsentUpdateScript> _updates;
     std::deque<ConsentFormScript> _forms;
     std::deque<ConsentFormScript> _privacyForms;
-    std::optional<ConsentRequestParameters> _lastParameters;
+    std::optional<ConsentRequest> _lastParameters;
     int _formsShown = 0;
 };
 

@@ -21,8 +21,8 @@ protected:
     ConsentCallback Record() {
         return [this](const std::optional<ConsentFormError>& e) { answers.push_back(e ? e->message : "ok"); };
     }
-    static ConsentRequestParameters Parameters() {
-        ConsentRequestParameters p;
+    static ConsentRequest Parameters() {
+        ConsentRequest p;
         p.consentDebugSettings.testDeviceHashedIds = {"SIMULATOR", "device-hash"};
         return p;
     }
@@ -35,19 +35,19 @@ TEST_F(ConsentStandInTest, ScenariosGiveTheStatusesAndAnswersOfTheirUser) {
         bool canRequestBefore;
         std::vector<std::string> answers;
         ConsentStatus status;
-        PrivacyOptionsRequirementStatus privacy;
+        PrivacyFormNeed privacy;
         bool canRequestAfter;
     };
     const Case cases[] = {
         {ConsentScenario::NotRequired, false, {"ok"}, ConsentStatus::NotRequired,
-         PrivacyOptionsRequirementStatus::NotRequired, true},
+         PrivacyFormNeed::NotRequired, true},
         {ConsentScenario::GivenEarlier, true, {"ok"}, ConsentStatus::Obtained,
-         PrivacyOptionsRequirementStatus::Required, true},
+         PrivacyFormNeed::Required, true},
         {ConsentScenario::Offline, false, {"Error making request: the network is unreachable."},
-         ConsentStatus::Unknown, PrivacyOptionsRequirementStatus::Unknown, false},
+         ConsentStatus::Unknown, PrivacyFormNeed::Unknown, false},
         {ConsentScenario::FormRequiredThenObtained, false, {"ok"}, ConsentStatus::Required,
-         PrivacyOptionsRequirementStatus::Required, false},
-        {ConsentScenario::NeverAnswers, false, {}, ConsentStatus::Unknown, PrivacyOptionsRequirementStatus::Unknown,
+         PrivacyFormNeed::Required, false},
+        {ConsentScenario::NeverAnswers, false, {}, ConsentStatus::Unknown, PrivacyFormNeed::Unknown,
          false},
     };
     for (const auto& c : cases) {
@@ -111,7 +111,7 @@ TEST_F(ConsentStandInTest, TheRequestParametersAreKeptAndResetForgetsTheConsent)
     consent->Update(Parameters(), Record());
     ASSERT_TRUE(consent->LastParameters());
     EXPECT_FALSE(consent->LastParameters()->tagForUnderAgeOfConsent);
-    EXPECT_EQ(consent->LastParameters()->consentDebugSettings.debugGeography, ConsentDebugGeography::Disabled);
+    EXPECT_EQ(consent->LastParameters()->consentDebugSettings.debugGeography, TestRegion::Disabled);
     EXPECT_EQ(consent->CallLog().Texts(SdkLogKind::Call).front(),
               "Update(underAge=false, debugGeography=Disabled, SIMULATOR, device-hash)");
     consent->Reset();

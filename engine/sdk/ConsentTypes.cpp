@@ -12,20 +12,20 @@ const char* NameOf(ConsentStatus status) {
     return "?";
 }
 
-const char* NameOf(PrivacyOptionsRequirementStatus status) {
+const char* NameOf(PrivacyFormNeed status) {
     switch (status) {
-        case PrivacyOptionsRequirementStatus::Unknown: return "Unknown";
-        case PrivacyOptionsRequirementStatus::NotRequired: return "NotRequired";
-        case PrivacyOptionsRequirementStatus::Required: return "Required";
+        case PrivacyFormNeed::Unknown: return "Unknown";
+        case PrivacyFormNeed::NotRequired: return "NotRequired";
+        case PrivacyFormNeed::Required: return "Required";
     }
     return "?";
 }
 
-const char* NameOf(ConsentDebugGeography geography) {
+const char* NameOf(TestRegion geography) {
     switch (geography) {
-        case ConsentDebugGeography::Disabled: return "Disabled";
-        case ConsentDebugGeography::EEA: return "EEA";
-        case ConsentDebugGeography::NotEEA: return "NotEEA";
+        case TestRegion::Disabled: return "Disabled";
+        case TestRegion::EEA: return "EEA";
+        case TestRegion::NotEEA: return "NotEEA";
     }
     return "?";
 }

@@ -10,20 +10,20 @@ namespace engine {
 enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
 const char* NameOf(ConsentStatus status);
 
-enum class PrivacyOptionsRequirementStatus { Unknown, NotRequired, Required };
-const char* NameOf(PrivacyOptionsRequirementStatus status);
+enum class PrivacyFormNeed { Unknown, NotRequired, Required };
+const char* NameOf(PrivacyFormNeed status);
 
-enum class ConsentDebugGeography { Disabled, EEA, NotEEA };
-const char* NameOf(ConsentDebugGeography geography);
+enum class TestRegion { Disabled, EEA, NotEEA };
+const char* NameOf(TestRegion geography);
 
-struct ConsentDebugSettings {
-    ConsentDebugGeography debugGeography = ConsentDebugGeography::Disabled;
+struct ConsentTestSetup {
+    TestRegion debugGeography = TestRegion::Disabled;
     std::vector<std::string> testDeviceHashedIds;
 };
 
-struct ConsentRequestParameters {
+struct ConsentRequest {
     bool tagForUnderAgeOfConsent = false;
-    ConsentDebugSettings consentDebugSettings;
+    ConsentTestSetup consentDebugSettings;
 };
 
 struct ConsentFormError {
@@ -39,7 +39,7 @@ struct ConsentUpdateScript {
     SdkDelay delay;
     std::optional<ConsentFormError> error;
     ConsentStatus status = ConsentStatus::NotRequired;
-    PrivacyOptionsRequirementStatus privacyOptions = PrivacyOptionsRequirementStatus::NotRequired;
+    PrivacyFormNeed privacyOptions = PrivacyFormNeed::NotRequired;
 };
 
 // How the next consent or privacy-options form closes. Without an error the status becomes

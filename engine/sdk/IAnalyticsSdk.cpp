@@ -4,9 +4,9 @@
 
 namespace engine {
 
-Task<AnalyticsDependencyStatus> IAnalyticsSdk::CheckAndFixDependenciesAsync() {
-    return SdkAwait<AnalyticsDependencyStatus>([this](std::function<void(AnalyticsDependencyStatus)> done) {
-        CheckAndFixDependencies(Delegate<void(AnalyticsDependencyStatus)>(std::move(done)));
+Task<AnalyticsReadiness> IAnalyticsSdk::CheckAndFixDependenciesAsync() {
+    return SdkAwait<AnalyticsReadiness>([this](std::function<void(AnalyticsReadiness)> done) {
+        CheckAndFixDependencies(Delegate<void(AnalyticsReadiness)>(std::move(done)));
     });
 }
 

@@ -15,9 +15,9 @@ public:
     virtual ~IAnalyticsSdk() = default;
 
     // Checks (and where it can, repairs) what the service needs on the device.
-    virtual void CheckAndFixDependencies(Delegate<void(AnalyticsDependencyStatus)> done) = 0;
+    virtual void CheckAndFixDependencies(Delegate<void(AnalyticsReadiness)> done) = 0;
     // The same as a task that goes on in the routines phase of the frame the answer came in.
-    Task<AnalyticsDependencyStatus> CheckAndFixDependenciesAsync();
+    Task<AnalyticsReadiness> CheckAndFixDependenciesAsync();
     // Obtaining the default instance initialises the service.
     virtual const AnalyticsApp& DefaultInstance() = 0;
 

@@ -24,7 +24,7 @@ public:
     virtual void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
     // Starts the ad-revenue module for the listed mediation layers (none: records are sent by
     // LogAdRevenue only).
-    virtual void StartAdRevenue(const std::vector<AttributionMediationNetwork>& mediationNetworks) = 0;
+    virtual void StartAdRevenue(const std::vector<RevenueNetwork>& mediationNetworks) = 0;
     virtual void LogAdRevenue(const AttributionAdRevenue& revenue) = 0;
     // The service's parsing of a callback's JSON text.
     static AttributionTable ParseCallbackData(const std::string& json) { return AttributionTable::Parse(json); }

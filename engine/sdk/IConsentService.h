@@ -16,8 +16,8 @@ public:
     // Whether ads may be requested now: consent obtained or not required.
     virtual bool CanRequestAds() const = 0;
     virtual ConsentStatus GetConsentStatus() const = 0;
-    virtual PrivacyOptionsRequirementStatus GetPrivacyOptionsRequirementStatus() const = 0;
-    virtual void Update(const ConsentRequestParameters& parameters, ConsentCallback done) = 0;
+    virtual PrivacyFormNeed GetPrivacyOptionsRequirementStatus() const = 0;
+    virtual void Update(const ConsentRequest& parameters, ConsentCallback done) = 0;
     // Shows the consent form only when the status is Required; otherwise answers at once (no error).
     virtual void LoadAndShowConsentFormIfRequired(ConsentCallback done) = 0;
     virtual void ShowPrivacyOptionsForm(ConsentCallback done) = 0;

@@ -10,16 +10,16 @@ namespace engine {
 // A format raises only the events it has: rewards come from rewarded ads, expand and collapse
 // from banners and medium rectangles.
 struct MediationAdEvents {
-    using InfoEvent = Event<void(const std::string& adUnitId, const MediationAdInfo& info)>;
-    using ErrorEvent = Event<void(const std::string& adUnitId, const MediationErrorInfo& error)>;
+    using InfoEvent = Event<void(const std::string& adUnitId, const AdDetails& info)>;
+    using ErrorEvent = Event<void(const std::string& adUnitId, const AdFailure& error)>;
 
     InfoEvent OnAdLoaded;
     ErrorEvent OnAdLoadFailed;
     InfoEvent OnAdDisplayed;
-    Event<void(const std::string& adUnitId, const MediationErrorInfo& error, const MediationAdInfo& info)>
+    Event<void(const std::string& adUnitId, const AdFailure& error, const AdDetails& info)>
         OnAdDisplayFailed;
     InfoEvent OnAdClicked;
-    Event<void(const std::string& adUnitId, const MediationReward& reward, const MediationAdInfo& info)>
+    Event<void(const std::string& adUnitId, const MediationReward& reward, const AdDetails& info)>
         OnAdReceivedReward;
     InfoEvent OnAdHidden;
     InfoEvent OnAdRevenuePaid;

@@ -25,7 +25,7 @@ struct MediationStartScript {
 struct MediationLoadScript {
     bool fills = true;
     SdkDelay delay;
-    MediationErrorInfo error{204, "No Fill"};
+    AdFailure error{204, "No Fill"};
     std::string networkName = "LocalNetwork";
     std::string networkPlacement = "local-placement";
     double revenue = 0.0005;
@@ -39,7 +39,7 @@ struct MediationLoadScript {
         s.delay = delay;
         return s;
     }
-    static MediationLoadScript Failed(SdkDelay delay = {}, MediationErrorInfo error = {204, "No Fill"}) {
+    static MediationLoadScript Failed(SdkDelay delay = {}, AdFailure error = {204, "No Fill"}) {
         MediationLoadScript s;
         s.fills = false;
         s.delay = delay;

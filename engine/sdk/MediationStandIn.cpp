@@ -17,9 +17,9 @@ std::string FormatName(MediationAdFormat format) {
     return "?";
 }
 
-const MediationErrorInfo kNotInitialised{-5601, "The SDK is not initialised."};
-const MediationErrorInfo kNotReady{-24, "The ad is not ready to be shown."};
-const MediationErrorInfo kDisplayFailed{-23, "The ad failed to display."};
+const AdFailure kNotInitialised{-5601, "The SDK is not initialised."};
+const AdFailure kNotReady{-24, "The ad is not ready to be shown."};
+const AdFailure kDisplayFailed{-23, "The ad failed to display."};
 
 }  // namespace
 
@@ -88,9 +88,9 @@ MediationAdEvents& MediationStandIn::EventsOf(MediationAdFormat format) {
     return Interstitial;
 }
 
-MediationAdInfo MediationStandIn::InfoFor(MediationAdFormat format, const std::string& adUnitId,
+AdDetails MediationStandIn::InfoFor(MediationAdFormat format, const std::string& adUnitId,
                                          const MediationLoadScript& ad, const std::string& placement) {
-    return MediationAdInfo{adUnitId, NameOf(format), ad.networkName, ad.networkPlacement, placement, ad.revenue};
+    return AdDetails{adUnitId, NameOf(format), ad.networkName, ad.networkPlacement, placement, ad.revenue};
 }
 
 void MediationStandIn::LogCallback(const char* name, MediationAdFormat format, const std::string& adUnitId) {
@@ -150,7 +150,7 @@ void MediationStandIn::Show(MediationAdFormat format, const std::string& adUnitI
     _log->Call("Show" + FormatName(format), {adUnitId, placement});
     auto& unit = _units[{format, adUnitId}];
     if (unit.state != UnitState::Ready) {
-        MediationAdInfo info{adUnitId, NameOf(format), "", "", placement, 0};
+        AdDetails info{adUnitId, NameOf(format), "", "", placement, 0};
         Later({}, [format, adUnitId, info](MediationStandIn& self) {
             self.LogCallback("OnAdDisplayFailed", format, adUnitId);
             self.EventsOf(format).OnAdDisplayFailed.Invoke(adUnitId, kNotReady, info);
@@ -159,7 +159,7 @@ void MediationStandIn::Show(MediationAdFormat format, const std::string& adUnitI
     }
     // Showing uses the ad up: the unit is free for the next load at once.
     unit.state = UnitState::Idle;
-    MediationAdInfo info = InfoFor(format, adUnitId, unit.ad, placement);
+    AdDetails info = InfoFor(format, adUnitId, unit.ad, placement);
     SdkShowScript show = unit.ad.show ? *unit.ad.show : UsualShow(format);
     std::weak_ptr<MediationStandIn> weak = weak_from_this();
     SdkFullScreenShow::Play(std::move(show), [weak, format, adUnitId, info, reward = unit.ad.reward](SdkShowEvent e) {
@@ -168,7 +168,7 @@ void MediationStandIn::Show(MediationAdFormat format, const std::string& adUnitI
 }
 
 void MediationStandIn::OnShowEvent(MediationAdFormat format, const std::string& adUnitId,
-                                   const MediationAdInfo& info, const MediationReward& reward, SdkShowEvent event) {
+                                   const AdDetails& info, const MediationReward& reward, SdkShowEvent event) {
     auto& events = EventsOf(format);
     switch (event) {
         case SdkShowEvent::Displayed:

@@ -98,7 +98,7 @@ private:
     void Load(MediationAdFormat format, const std::string& adUnitId);
     bool IsReady(MediationAdFormat format, const std::string& adUnitId) const;
     void Show(MediationAdFormat format, const std::string& adUnitId, const std::string& placement);
-    void OnShowEvent(MediationAdFormat format, const std::string& adUnitId, const MediationAdInfo& info,
+    void OnShowEvent(MediationAdFormat format, const std::string& adUnitId, const AdDetails& info,
                      const MediationReward& reward, SdkShowEvent event);
     SdkShowScript UsualShow(MediationAdFormat format) const;
 
@@ -112,7 +112,7 @@ private:
 
     MediationLoadScript NextLoad(const std::string& adUnitId);
     MediationAdEvents& EventsOf(MediationAdFormat format);
-    static MediationAdInfo InfoFor(MediationAdFormat format, const std::string& adUnitId,
+    static AdDetails InfoFor(MediationAdFormat format, const std::string& adUnitId,
                                    const MediationLoadScript& ad, const std::string& placement);
     void LogCallback(const char* name, MediationAdFormat format, const std::string& adUnitId);
 

@@ -31,19 +31,19 @@ protected:
     }
     // Writes every callback of a format into the probe's timeline.
     void Follow(MediationAdEvents& e) {
-        e.OnAdLoaded += [this](const std::string& u, const MediationAdInfo&) { Note("loaded " + u); };
-        e.OnAdLoadFailed += [this](const std::string& u, const MediationErrorInfo& err) {
+        e.OnAdLoaded += [this](const std::string& u, const AdDetails&) { Note("loaded " + u); };
+        e.OnAdLoadFailed += [this](const std::string& u, const AdFailure& err) {
             Note("load failed " + u + " " + std::to_string(err.code));
         };
-        e.OnAdDisplayed += [this](const std::string&, const MediationAdInfo&) { Note("displayed"); };
-        e.OnAdDisplayFailed += [this](const std::string&, const MediationErrorInfo&, const MediationAdInfo&) {
+        e.OnAdDisplayed += [this](const std::string&, const AdDetails&) { Note("displayed"); };
+        e.OnAdDisplayFailed += [this](const std::string&, const AdFailure&, const AdDetails&) {
             Note("display failed");
         };
-        e.OnAdReceivedReward += [this](const std::string&, const MediationReward& r, const MediationAdInfo&) {
+        e.OnAdReceivedReward += [this](const std::string&, const MediationReward& r, const AdDetails&) {
             Note("reward " + r.label + " " + std::to_string(r.amount));
         };
-        e.OnAdHidden += [this](const std::string&, const MediationAdInfo&) { Note("hidden"); };
-        e.OnAdRevenuePaid += [this](const std::string&, const MediationAdInfo& info) {
+        e.OnAdHidden += [this](const std::string&, const AdDetails&) { Note("hidden"); };
+        e.OnAdRevenuePaid += [this](const std::string&, const AdDetails& info) {
             paid.push_back(info);
             Note("paid");
         };
@@ -60,7 +60,7 @@ protected:
     }
     std::shared_ptr<MediationStandIn> sdk;
     std::vector<std::string>& timeline = SdkNoticeProbe::Timeline();
-    std::vector<MediationAdInfo> paid;
+    std::vector<AdDetails> paid;
 };
 
 TEST_F(MediationStandInTest, StartOutcomesAndTheReadyEventOncePerSuccessfulStart) {
@@ -96,7 +96,7 @@ TEST_F(MediationStandInTest, AStartThatNeverAnswersAndAMissingKey) {
     keyless->InitializeSdk();
     Run(2.0f);
     EXPECT_FALSE(keyless->IsInitialized());
-    EXPECT_TRUE(log().Contains(LogLevel::Error,
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error,
                                "The mediation ad network has no SDK key in its settings and does not start."));
 }
 
@@ -254,9 +254,9 @@ TEST_F(MediationStandInTest, ViewEventsAndAFailedRectangleLoad) {
     Start();
     Follow(sdk->MRec);
     std::vector<std::string> events;
-    sdk->MRec.OnAdClicked += [&](const std::string&, const MediationAdInfo&) { events.push_back("clicked"); };
-    sdk->MRec.OnAdExpanded += [&](const std::string&, const MediationAdInfo&) { events.push_back("expanded"); };
-    sdk->MRec.OnAdCollapsed += [&](const std::string&, const MediationAdInfo&) { events.push_back("collapsed"); };
+    sdk->MRec.OnAdClicked += [&](const std::string&, const AdDetails&) { events.push_back("clicked"); };
+    sdk->MRec.OnAdExpanded += [&](const std::string&, const AdDetails&) { events.push_back("expanded"); };
+    sdk->MRec.OnAdCollapsed += [&](const std::string&, const AdDetails&) { events.push_back("collapsed"); };
     sdk->ScriptLoad("mrec", MediationLoadScript::Failed());
     sdk->CreateMRec("mrec", MediationBannerPosition::Centered);
     Frame();

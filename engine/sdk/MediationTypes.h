@@ -4,7 +4,7 @@
 namespace engine {
 
 enum class MediationAdFormat { Interstitial, Rewarded, AppOpen, Banner, MRec };
-// The network's own label of a format, as it reports it in MediationAdInfo::adFormat.
+// The network's own label of a format, as it reports it in AdDetails::adFormat.
 const char* NameOf(MediationAdFormat format);
 
 enum class MediationBannerPosition {
@@ -13,7 +13,7 @@ enum class MediationBannerPosition {
 const char* NameOf(MediationBannerPosition position);
 
 // What the network tells about one ad: who filled it and what the impression earned.
-struct MediationAdInfo {
+struct AdDetails {
     std::string adUnitIdentifier;
     std::string adFormat;
     std::string networkName;
@@ -22,7 +22,7 @@ struct MediationAdInfo {
     double revenue = 0;     // in US dollars
 };
 
-struct MediationErrorInfo {
+struct AdFailure {
     int code = 0;
     std::string message;
 };

@@ -10,11 +10,11 @@ MobileAdsNativeAd::MobileAdsNativeAd(std::string adUnitId, MobileAdsNativeAssets
     : _adUnitId(std::move(adUnitId)), _assets(std::move(assets)), _info(std::move(info)), _loader(std::move(loader)),
       _log(std::move(log)) {}
 
-bool MobileAdsNativeAd::Register(MobileAdsNativeView part, GameObject* view) {
-    static const char* kNames[] = {"RegisterIconImageGameObject", "RegisterAdChoicesLogoGameObject",
-                                   "RegisterHeadlineTextGameObject", "RegisterCallToActionGameObject",
-                                   "RegisterAdvertiserTextGameObject"};
-    _log->Call(kNames[static_cast<int>(part)], {_adUnitId, view ? view->name() : "none"});
+bool MobileAdsNativeAd::Register(MobileAdsNativeView part, SceneObject* view) {
+    static const char* kNames[] = {"RegisterIconImage", "RegisterAdChoicesLogo",
+                                   "RegisterHeadlineText", "RegisterCallToAction",
+                                   "RegisterAdvertiserText"};
+    _log->Call(kNames[static_cast<int>(part)], {_adUnitId, view ? view->GetName() : "none"});
     if (!view) return false;
     _views[static_cast<int>(part)] = view;
     return true;

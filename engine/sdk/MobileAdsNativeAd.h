@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/Ref.h"
 #include "engine/sdk/MobileAdsTypes.h"
 #include "engine/sdk/SdkCallLog.h"
@@ -29,26 +29,26 @@ public:
     const std::optional<MobileAdsResponseInfo>& GetResponseInfo() const { return _info; }
 
     // Each answers whether the object was taken (none is refused).
-    bool RegisterIconImageGameObject(GameObject* view) { return Register(MobileAdsNativeView::Icon, view); }
-    bool RegisterAdChoicesLogoGameObject(GameObject* view) { return Register(MobileAdsNativeView::AdChoicesLogo, view); }
-    bool RegisterHeadlineTextGameObject(GameObject* view) { return Register(MobileAdsNativeView::Headline, view); }
-    bool RegisterCallToActionGameObject(GameObject* view) { return Register(MobileAdsNativeView::CallToAction, view); }
-    bool RegisterAdvertiserTextGameObject(GameObject* view) { return Register(MobileAdsNativeView::Advertiser, view); }
+    bool RegisterIconImage(SceneObject* view) { return Register(MobileAdsNativeView::Icon, view); }
+    bool RegisterAdChoicesLogo(SceneObject* view) { return Register(MobileAdsNativeView::AdChoicesLogo, view); }
+    bool RegisterHeadlineText(SceneObject* view) { return Register(MobileAdsNativeView::Headline, view); }
+    bool RegisterCallToAction(SceneObject* view) { return Register(MobileAdsNativeView::CallToAction, view); }
+    bool RegisterAdvertiserText(SceneObject* view) { return Register(MobileAdsNativeView::Advertiser, view); }
 
     // ---- What a test sees and does ----
-    GameObject* RegisteredView(MobileAdsNativeView part) const { return _views[static_cast<int>(part)].Get(); }
+    SceneObject* RegisteredView(MobileAdsNativeView part) const { return _views[static_cast<int>(part)].Get(); }
     // The user taps a registered view: the loader's click event follows in the next tick.
     // Answers false (and nothing happens) when that view is not registered or is gone.
     bool Click(MobileAdsNativeView part);
 
 private:
-    bool Register(MobileAdsNativeView part, GameObject* view);
+    bool Register(MobileAdsNativeView part, SceneObject* view);
     std::string _adUnitId;
     MobileAdsNativeAssets _assets;
     std::optional<MobileAdsResponseInfo> _info;
     std::weak_ptr<MobileAdsNativeLoader> _loader;
     std::shared_ptr<SdkCallLog> _log;
-    std::array<Ref<GameObject>, 5> _views;
+    std::array<Ref<SceneObject>, 5> _views;
 };
 
 }  // namespace engine

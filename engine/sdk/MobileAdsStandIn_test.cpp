@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/loop/Engine.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/Object.h"
 #include "engine/sdk/MobileAdsSdk.h"
 #include "engine/sdk/SdkNoticeProbe.h"
@@ -233,16 +233,16 @@ TEST_F(MobileAdsStandInTest, NativeAdsCarryTheirAssetsAndClickThroughRegisteredV
     EXPECT_EQ(ad->GetCallToActionText(), "Install");
     EXPECT_EQ(ad->GetIconTexture().name, "native-icon");
 
-    auto headline = GameObject::Create("headline");
-    EXPECT_TRUE(ad->RegisterHeadlineTextGameObject(headline.Get()));
-    EXPECT_FALSE(ad->RegisterIconImageGameObject(nullptr));
+    auto headline = SceneObject::Create("headline");
+    EXPECT_TRUE(ad->RegisterHeadlineText(headline.Get()));
+    EXPECT_FALSE(ad->RegisterIconImage(nullptr));
     EXPECT_EQ(ad->RegisteredView(MobileAdsNativeView::Headline), headline.Get());
     EXPECT_FALSE(ad->Click(MobileAdsNativeView::Icon));
     EXPECT_TRUE(ad->Click(MobileAdsNativeView::Headline));
     Frame();
     EXPECT_EQ(clicks, 1);
 
-    Object::DestroyImmediate(headline.Get());
+    Object::DestroyNow(headline.Get());
     EXPECT_FALSE(ad->Click(MobileAdsNativeView::Headline));
 
     loader->LoadAd({});

@@ -13,7 +13,7 @@ class NotificationsStandInTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        clock().SetLocalOffset(2 * 3600);  // local time 11:00 on 2026-06-01
+        TestClock().SetLocalOffset(2 * 3600);  // local time 11:00 on 2026-06-01
         sdk = std::make_shared<NotificationsStandIn>();
         NotificationsSdk::Set(sdk);
         sdk->RegisterNotificationChannel(
@@ -67,7 +67,7 @@ TEST_F(NotificationsStandInTest, ScheduledNotificationsShowWhenTheLocalClockReac
     ASSERT_EQ(sdk->Shown().size(), 1u);
     EXPECT_EQ(sdk->Shown()[0].notification.title, "soon");
 
-    clock().Advance(3 * 3600);  // the local clock jumps past the repeating one
+    TestClock().Advance(3 * 3600);  // the local clock jumps past the repeating one
     Frame();
     EXPECT_EQ(sdk->Shown().size(), 2u);
     scheduled = sdk->Scheduled();

@@ -51,7 +51,7 @@ void RemoteConfigStandIn::Fetch(TimeSpan cacheExpiration, Delegate<void(const Sd
     _log->Call("Fetch", {Format("{0}", cacheExpiration.TotalSeconds())});
     ++_fetches;
     DateTime now = Clock::Get().UtcNow();
-    if (cacheExpiration.ticks > 0 && _info.lastFetchStatus == RemoteConfigLastFetchStatus::Success &&
+    if (cacheExpiration.ticks > 0 && _info.lastFetchStatus == FetchOutcome::Success &&
         now - _info.fetchTime < cacheExpiration) {
         _log->Note("FetchFromCache");
         Later({}, [done = std::move(done)](RemoteConfigStandIn& self) {
@@ -75,19 +75,19 @@ void RemoteConfigStandIn::Fetch(TimeSpan cacheExpiration, Delegate<void(const Sd
 void RemoteConfigStandIn::Answer(const RemoteConfigFetchScript& script, Delegate<void(const SdkTaskOutcome&)> done) {
     SdkTaskOutcome outcome{script.task, script.taskError};
     _info.lastFetchStatus = script.status;
-    if (script.status == RemoteConfigLastFetchStatus::Success) {
+    if (script.status == FetchOutcome::Success) {
         if (auto values = ServerValues()) {
             _fetched = std::move(*values);
             ++_fetchedGeneration;
             _info.fetchTime = Clock::Get().UtcNow();
         } else {
             outcome = {SdkTaskStatus::Faulted, "The server answered with an unreadable document."};
-            _info.lastFetchStatus = RemoteConfigLastFetchStatus::Failure;
-            _info.lastFetchFailureReason = RemoteConfigFetchFailureReason::Error;
+            _info.lastFetchStatus = FetchOutcome::Failure;
+            _info.lastFetchFailureReason = FetchFailure::Error;
         }
-    } else if (script.status == RemoteConfigLastFetchStatus::Failure) {
+    } else if (script.status == FetchOutcome::Failure) {
         _info.lastFetchFailureReason = script.reason;
-        if (script.reason == RemoteConfigFetchFailureReason::Throttled) _info.throttledEndTime = script.throttledUntil;
+        if (script.reason == FetchFailure::Throttled) _info.throttledEndTime = script.throttledUntil;
     }
     const char* names[] = {"RanToCompletion", "Canceled", "Faulted"};
     _log->Callback("FetchDone", {names[static_cast<int>(outcome.status)], NameOf(_info.lastFetchStatus)});
@@ -127,8 +127,8 @@ void RemoteConfigStandIn::Activate(Delegate<void(bool)> done) {
 }
 
 RemoteConfigValue RemoteConfigStandIn::GetValue(const std::string& key) const {
-    if (auto it = _active.find(key); it != _active.end()) return {it->second, RemoteConfigValueSource::Remote};
-    if (auto it = _defaults.find(key); it != _defaults.end()) return {it->second, RemoteConfigValueSource::Default};
+    if (auto it = _active.find(key); it != _active.end()) return {it->second, ValueOrigin::Remote};
+    if (auto it = _defaults.find(key); it != _defaults.end()) return {it->second, ValueOrigin::Default};
     return {};
 }
 

@@ -41,13 +41,13 @@ TEST_F(RemoteConfigStandInTest, AKeyTheServerDoesNotDefineGivesTheInAppDefault) 
     ASSERT_TRUE(FetchNow().IsCompletedSuccessfully());
     rc->Activate({});
     EXPECT_EQ(rc->GetValue("open_ad_capping_time").LongValue(), 45);
-    EXPECT_EQ(rc->GetValue("open_ad_capping_time").Source(), RemoteConfigValueSource::Remote);
+    EXPECT_EQ(rc->GetValue("open_ad_capping_time").Source(), ValueOrigin::Remote);
     auto unit = rc->GetValue("OPEN_AD_UNIT_ID");
     EXPECT_EQ(unit.StringValue(), "default-unit");
-    EXPECT_EQ(unit.Source(), RemoteConfigValueSource::Default);
+    EXPECT_EQ(unit.Source(), ValueOrigin::Default);
     EXPECT_TRUE(rc->GetValue("open_ad_on_off").BooleanValue());
     EXPECT_EQ(rc->GetValue("banner_native_size").DoubleValue(), 0.1);
-    EXPECT_EQ(rc->GetValue("never_defined").Source(), RemoteConfigValueSource::Static);
+    EXPECT_EQ(rc->GetValue("never_defined").Source(), ValueOrigin::Static);
 }
 
 TEST_F(RemoteConfigStandInTest, FetchOutcomesSetTheTaskAndTheLastFetchInformation) {
@@ -55,18 +55,18 @@ TEST_F(RemoteConfigStandInTest, FetchOutcomesSetTheTaskAndTheLastFetchInformatio
     struct Case {
         RemoteConfigFetchScript script;
         SdkTaskStatus task;
-        RemoteConfigLastFetchStatus status;
-        RemoteConfigFetchFailureReason reason;
+        FetchOutcome status;
+        FetchFailure reason;
     };
-    using R = RemoteConfigFetchFailureReason;
+    using R = FetchFailure;
     const Case cases[] = {
-        {RemoteConfigFetchScript::Success(), SdkTaskStatus::RanToCompletion, RemoteConfigLastFetchStatus::Success, R::Other},
-        {RemoteConfigFetchScript::Pending(), SdkTaskStatus::RanToCompletion, RemoteConfigLastFetchStatus::Pending, R::Other},
-        {RemoteConfigFetchScript::Throttled(throttleEnd), SdkTaskStatus::Faulted, RemoteConfigLastFetchStatus::Failure,
+        {RemoteConfigFetchScript::Success(), SdkTaskStatus::RanToCompletion, FetchOutcome::Success, R::Other},
+        {RemoteConfigFetchScript::Pending(), SdkTaskStatus::RanToCompletion, FetchOutcome::Pending, R::Other},
+        {RemoteConfigFetchScript::Throttled(throttleEnd), SdkTaskStatus::Faulted, FetchOutcome::Failure,
          R::Throttled},
-        {RemoteConfigFetchScript::Error(), SdkTaskStatus::Faulted, RemoteConfigLastFetchStatus::Failure, R::Error},
-        {RemoteConfigFetchScript::Cancelled(), SdkTaskStatus::Canceled, RemoteConfigLastFetchStatus::Failure, R::Other},
-        {RemoteConfigFetchScript::Faulted(), SdkTaskStatus::Faulted, RemoteConfigLastFetchStatus::Failure, R::Other},
+        {RemoteConfigFetchScript::Error(), SdkTaskStatus::Faulted, FetchOutcome::Failure, R::Error},
+        {RemoteConfigFetchScript::Cancelled(), SdkTaskStatus::Canceled, FetchOutcome::Failure, R::Other},
+        {RemoteConfigFetchScript::Faulted(), SdkTaskStatus::Faulted, FetchOutcome::Failure, R::Other},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(NameOf(c.status));
@@ -77,18 +77,18 @@ TEST_F(RemoteConfigStandInTest, FetchOutcomesSetTheTaskAndTheLastFetchInformatio
         EXPECT_EQ(outcome.status, c.task);
         auto info = rc->Info();
         EXPECT_EQ(info.lastFetchStatus, c.status);
-        if (c.status == RemoteConfigLastFetchStatus::Failure) {
+        if (c.status == FetchOutcome::Failure) {
             EXPECT_EQ(info.lastFetchFailureReason, c.reason);
         }
         if (c.reason == R::Throttled) {
             EXPECT_EQ(info.throttledEndTime, throttleEnd);
         }
-        if (c.status == RemoteConfigLastFetchStatus::Success) {
+        if (c.status == FetchOutcome::Success) {
             EXPECT_EQ(info.fetchTime, Clock::Get().UtcNow());
         }
         // Only a successful fetch has something to activate.
         rc->Activate({});
-        EXPECT_EQ(rc->GetValue("open_ad_on_off").BooleanValue(), c.status != RemoteConfigLastFetchStatus::Success);
+        EXPECT_EQ(rc->GetValue("open_ad_on_off").BooleanValue(), c.status != FetchOutcome::Success);
     }
 }
 
@@ -121,7 +121,7 @@ Task<> AwaitFetch(IRemoteConfig& rc, std::vector<std::string>& seen) {
 
 TEST_F(RemoteConfigStandInTest, TheFetchTaskAndTheCacheExpiry) {
     std::vector<std::string> seen;
-    AwaitFetch(RemoteConfig::Current(), seen).Forget();
+    AwaitFetch(RemoteConfig::Current(), seen).Detach();
     Frame();
     EXPECT_EQ(seen, (std::vector<std::string>{"completed"}));
 
@@ -143,7 +143,7 @@ TEST_F(RemoteConfigStandInTest, TheFetchTaskAndTheCacheExpiry) {
 }
 
 TEST_F(RemoteConfigStandInTest, TheHostServesTheValuesOfItsDocumentAndAnUnreadableDocumentFaultsTheFetch) {
-    auto path = dataFolder() / "remote.json";
+    auto path = GetDataFolder() / "remote.json";
     std::ofstream(path) << R"({"open_ad_on_off": false, "open_ad_capping_time": 120, "OPEN_AD_UNIT_ID": "host-unit"})";
     settings.documentPath = path.string();
     Install();
@@ -152,13 +152,13 @@ TEST_F(RemoteConfigStandInTest, TheHostServesTheValuesOfItsDocumentAndAnUnreadab
     EXPECT_FALSE(rc->GetValue("open_ad_on_off").BooleanValue());
     EXPECT_EQ(rc->GetValue("open_ad_capping_time").LongValue(), 120);
     EXPECT_EQ(rc->GetValue("OPEN_AD_UNIT_ID").StringValue(), "host-unit");
-    EXPECT_EQ(rc->GetValue("banner_native_size").Source(), RemoteConfigValueSource::Default);
+    EXPECT_EQ(rc->GetValue("banner_native_size").Source(), ValueOrigin::Default);
 
     std::ofstream(path) << "[1, 2";
     auto outcome = FetchNow();
     EXPECT_TRUE(outcome.IsFaulted());
-    EXPECT_EQ(rc->Info().lastFetchFailureReason, RemoteConfigFetchFailureReason::Error);
-    EXPECT_TRUE(log().ContainsSubstring(LogLevel::Warning, "could not be read"));
+    EXPECT_EQ(rc->Info().lastFetchFailureReason, FetchFailure::Error);
+    EXPECT_TRUE(Logged().ContainsSubstring(LogLevel::Warning, "could not be read"));
     EXPECT_EQ(rc->GetValue("open_ad_capping_time").LongValue(), 120);  // the active values stay
 }
 

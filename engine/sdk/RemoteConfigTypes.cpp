@@ -4,20 +4,20 @@
 
 namespace engine {
 
-const char* NameOf(RemoteConfigLastFetchStatus status) {
+const char* NameOf(FetchOutcome status) {
     switch (status) {
-        case RemoteConfigLastFetchStatus::Success: return "Success";
-        case RemoteConfigLastFetchStatus::Failure: return "Failure";
-        case RemoteConfigLastFetchStatus::Pending: return "Pending";
+        case FetchOutcome::Success: return "Success";
+        case FetchOutcome::Failure: return "Failure";
+        case FetchOutcome::Pending: return "Pending";
     }
     return "?";
 }
 
-const char* NameOf(RemoteConfigFetchFailureReason reason) {
+const char* NameOf(FetchFailure reason) {
     switch (reason) {
-        case RemoteConfigFetchFailureReason::Other: return "Other";
-        case RemoteConfigFetchFailureReason::Throttled: return "Throttled";
-        case RemoteConfigFetchFailureReason::Error: return "Error";
+        case FetchFailure::Other: return "Other";
+        case FetchFailure::Throttled: return "Throttled";
+        case FetchFailure::Error: return "Error";
     }
     return "?";
 }
@@ -41,7 +41,7 @@ RemoteConfigFetchScript RemoteConfigFetchScript::Success(SdkDelay delay) {
 RemoteConfigFetchScript RemoteConfigFetchScript::Pending(SdkDelay delay) {
     RemoteConfigFetchScript s;
     s.delay = delay;
-    s.status = RemoteConfigLastFetchStatus::Pending;
+    s.status = FetchOutcome::Pending;
     return s;
 }
 
@@ -50,8 +50,8 @@ RemoteConfigFetchScript RemoteConfigFetchScript::Throttled(DateTime untilUtc, Sd
     s.delay = delay;
     s.task = SdkTaskStatus::Faulted;
     s.taskError = "Fetch throttled.";
-    s.status = RemoteConfigLastFetchStatus::Failure;
-    s.reason = RemoteConfigFetchFailureReason::Throttled;
+    s.status = FetchOutcome::Failure;
+    s.reason = FetchFailure::Throttled;
     s.throttledUntil = untilUtc;
     return s;
 }
@@ -61,8 +61,8 @@ RemoteConfigFetchScript RemoteConfigFetchScript::Error(SdkDelay delay) {
     s.delay = delay;
     s.task = SdkTaskStatus::Faulted;
     s.taskError = "The server could not be reached.";
-    s.status = RemoteConfigLastFetchStatus::Failure;
-    s.reason = RemoteConfigFetchFailureReason::Error;
+    s.status = FetchOutcome::Failure;
+    s.reason = FetchFailure::Error;
     return s;
 }
 
@@ -70,8 +70,8 @@ RemoteConfigFetchScript RemoteConfigFetchScript::Cancelled(SdkDelay delay) {
     RemoteConfigFetchScript s;
     s.delay = delay;
     s.task = SdkTaskStatus::Canceled;
-    s.status = RemoteConfigLastFetchStatus::Failure;
-    s.reason = RemoteConfigFetchFailureReason::Other;
+    s.status = FetchOutcome::Failure;
+    s.reason = FetchFailure::Other;
     return s;
 }
 
@@ -80,8 +80,8 @@ RemoteConfigFetchScript RemoteConfigFetchScript::Faulted(SdkDelay delay) {
     s.delay = delay;
     s.task = SdkTaskStatus::Faulted;
     s.taskError = "The fetch failed.";
-    s.status = RemoteConfigLastFetchStatus::Failure;
-    s.reason = RemoteConfigFetchFailureReason::Other;
+    s.status = FetchOutcome::Failure;
+    s.reason = FetchFailure::Other;
     return s;
 }
 

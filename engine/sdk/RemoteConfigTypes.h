@@ -9,16 +9,16 @@
 
 namespace engine {
 
-enum class RemoteConfigLastFetchStatus { Success, Failure, Pending };
-const char* NameOf(RemoteConfigLastFetchStatus status);
+enum class FetchOutcome { Success, Failure, Pending };
+const char* NameOf(FetchOutcome status);
 
-enum class RemoteConfigFetchFailureReason { Other, Throttled, Error };
-const char* NameOf(RemoteConfigFetchFailureReason reason);
+enum class FetchFailure { Other, Throttled, Error };
+const char* NameOf(FetchFailure reason);
 
 // What the service says about its last fetch. Before any fetch the status is Pending.
 struct RemoteConfigFetchInfo {
-    RemoteConfigLastFetchStatus lastFetchStatus = RemoteConfigLastFetchStatus::Pending;
-    RemoteConfigFetchFailureReason lastFetchFailureReason = RemoteConfigFetchFailureReason::Other;
+    FetchOutcome lastFetchStatus = FetchOutcome::Pending;
+    FetchFailure lastFetchFailureReason = FetchFailure::Other;
     DateTime throttledEndTime;  // UTC
     DateTime fetchTime;         // UTC, of the last successful fetch
 };
@@ -34,8 +34,8 @@ struct RemoteConfigFetchScript {
     SdkDelay delay;
     SdkTaskStatus task = SdkTaskStatus::RanToCompletion;
     std::string taskError;
-    RemoteConfigLastFetchStatus status = RemoteConfigLastFetchStatus::Success;
-    RemoteConfigFetchFailureReason reason = RemoteConfigFetchFailureReason::Other;
+    FetchOutcome status = FetchOutcome::Success;
+    FetchFailure reason = FetchFailure::Other;
     DateTime throttledUntil;
 
     static RemoteConfigFetchScript Success(SdkDelay delay = {});

@@ -27,17 +27,17 @@ std::string Lower(std::string_view s) {
 
 }  // namespace
 
-const char* NameOf(RemoteConfigValueSource source) {
+const char* NameOf(ValueOrigin source) {
     switch (source) {
-        case RemoteConfigValueSource::Static: return "Static";
-        case RemoteConfigValueSource::Default: return "Default";
-        case RemoteConfigValueSource::Remote: return "Remote";
+        case ValueOrigin::Static: return "Static";
+        case ValueOrigin::Default: return "Default";
+        case ValueOrigin::Remote: return "Remote";
     }
     return "?";
 }
 
 std::optional<bool> RemoteConfigValue::TryBooleanValue() const {
-    if (_source == RemoteConfigValueSource::Static) return false;
+    if (_source == ValueOrigin::Static) return false;
     std::string t = Lower(_text);
     for (const char* yes : {"1", "true", "t", "yes", "y", "on"})
         if (t == yes) return true;
@@ -47,7 +47,7 @@ std::optional<bool> RemoteConfigValue::TryBooleanValue() const {
 }
 
 std::optional<double> RemoteConfigValue::TryDoubleValue() const {
-    if (_source == RemoteConfigValueSource::Static) return 0.0;
+    if (_source == ValueOrigin::Static) return 0.0;
     std::string_view t = Trim(_text);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     if (t.empty()) return std::nullopt;
@@ -58,7 +58,7 @@ std::optional<double> RemoteConfigValue::TryDoubleValue() const {
 }
 
 std::optional<std::int64_t> RemoteConfigValue::TryLongValue() const {
-    if (_source == RemoteConfigValueSource::Static) return 0;
+    if (_source == ValueOrigin::Static) return 0;
     std::string_view t = Trim(_text);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     if (t.empty()) return std::nullopt;

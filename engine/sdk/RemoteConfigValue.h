@@ -6,12 +6,12 @@
 
 namespace engine {
 
-enum class RemoteConfigValueSource {
+enum class ValueOrigin {
     Static,   // the key is defined nowhere
     Default,  // the in-app default
     Remote    // the activated value of the last fetch
 };
-const char* NameOf(RemoteConfigValueSource source);
+const char* NameOf(ValueOrigin source);
 
 // Thrown when a value's text does not read as the type asked for.
 class RemoteConfigValueError : public std::runtime_error {
@@ -33,9 +33,9 @@ public:
 class RemoteConfigValue {
 public:
     RemoteConfigValue() = default;
-    RemoteConfigValue(std::string text, RemoteConfigValueSource source) : _text(std::move(text)), _source(source) {}
+    RemoteConfigValue(std::string text, ValueOrigin source) : _text(std::move(text)), _source(source) {}
 
-    RemoteConfigValueSource Source() const { return _source; }
+    ValueOrigin Source() const { return _source; }
     const std::string& StringValue() const { return _text; }
     bool BooleanValue() const;
     double DoubleValue() const;
@@ -47,7 +47,7 @@ public:
 
 private:
     std::string _text;
-    RemoteConfigValueSource _source = RemoteConfigValueSource::Static;
+    ValueOrigin _source = ValueOrigin::Static;
 };
 
 }  // namespace engine

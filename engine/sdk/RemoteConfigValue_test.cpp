@@ -35,7 +35,7 @@ TEST(RemoteConfigValueTest, TextsReadAsTypesByTheServicesRule) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        RemoteConfigValue v(c.text, RemoteConfigValueSource::Remote);
+        RemoteConfigValue v(c.text, ValueOrigin::Remote);
         EXPECT_EQ(v.TryBooleanValue(), c.boolean);
         EXPECT_EQ(v.TryDoubleValue(), c.number);
         EXPECT_EQ(v.TryLongValue(), c.whole);
@@ -44,13 +44,13 @@ TEST(RemoteConfigValueTest, TextsReadAsTypesByTheServicesRule) {
 }
 
 TEST(RemoteConfigValueTest, MalformedTextThrowsAndAStaticValueReadsAsZeroes) {
-    RemoteConfigValue bad("maybe", RemoteConfigValueSource::Default);
+    RemoteConfigValue bad("maybe", ValueOrigin::Default);
     EXPECT_THROW(bad.BooleanValue(), RemoteConfigValueError);
     EXPECT_THROW(bad.DoubleValue(), RemoteConfigValueError);
     EXPECT_THROW(bad.LongValue(), RemoteConfigValueError);
 
     RemoteConfigValue none;
-    EXPECT_EQ(none.Source(), RemoteConfigValueSource::Static);
+    EXPECT_EQ(none.Source(), ValueOrigin::Static);
     EXPECT_FALSE(none.BooleanValue());
     EXPECT_EQ(none.DoubleValue(), 0.0);
     EXPECT_EQ(none.LongValue(), 0);
@@ -62,7 +62,7 @@ TEST(RemoteConfigValueTest, InAppDefaultsBecomeTextsThatReadBackAsThemselves) {
     EXPECT_EQ(RemoteConfigDefaultText(std::int64_t{30}), "30");
     EXPECT_EQ(RemoteConfigDefaultText(0.1), "0.1");
     EXPECT_EQ(RemoteConfigDefaultText(std::string("unit")), "unit");
-    RemoteConfigValue v(RemoteConfigDefaultText(0.1), RemoteConfigValueSource::Default);
+    RemoteConfigValue v(RemoteConfigDefaultText(0.1), ValueOrigin::Default);
     EXPECT_EQ(v.DoubleValue(), 0.1);
 }
 

@@ -19,7 +19,7 @@ std::shared_ptr<ReviewOperation<ReviewInfo>> ReviewStandIn::RequestReviewFlow() 
     auto operation = std::make_shared<ReviewOperation<ReviewInfo>>();
     ReviewScript script = Next(_requests, _settings.request);
     Later(script.delay, [operation, script](ReviewStandIn& self) {
-        if (script.error == ReviewErrorCode::NoError) {
+        if (script.error == ReviewFailure::NoError) {
             int id = self._nextInfo++;
             self._unusedInfos.insert(id);
             operation->Succeed(ReviewInfo{id});
@@ -37,9 +37,9 @@ std::shared_ptr<ReviewOperation<ReviewNoResult>> ReviewStandIn::LaunchReviewFlow
     auto operation = std::make_shared<ReviewOperation<ReviewNoResult>>();
     ReviewScript script = Next(_launches, _settings.launch);
     // Review information is good for one launch.
-    if (!_unusedInfos.erase(info.id)) script.error = ReviewErrorCode::InvalidRequest;
+    if (!_unusedInfos.erase(info.id)) script.error = ReviewFailure::InvalidRequest;
     Later(script.delay, [operation, script](ReviewStandIn& self) {
-        if (script.error == ReviewErrorCode::NoError) {
+        if (script.error == ReviewFailure::NoError) {
             ++self._flowsShown;
             operation->Succeed({});
         } else {

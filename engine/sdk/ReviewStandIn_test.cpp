@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/loop/MonoBehaviour.h"
-#include "engine/object/GameObject.h"
+#include "engine/loop/Script.h"
+#include "engine/object/SceneObject.h"
 #include "engine/sdk/ReviewService.h"
 #include "engine/testkit/EngineTest.h"
 
 namespace engine {
 
 // Waits on the review operations the way the app's timed routines do.
-class ReviewRunner : public MonoBehaviour {
-    RINGLET_TYPE(ReviewRunner, MonoBehaviour)
+class ReviewRunner : public Script {
+    RINGLET_TYPE(ReviewRunner, Script)
 public:
     std::vector<std::string> steps;
     Routine RequestAndLaunch() {
@@ -35,14 +35,14 @@ protected:
         EngineTest::SetUp();
         sdk = std::make_shared<ReviewStandIn>();
         ReviewService::Set(sdk);
-        runner = GameObject::Create("runner")->AddComponent<ReviewRunner>();
+        runner = SceneObject::Create("runner")->AddComponent<ReviewRunner>();
     }
     std::shared_ptr<ReviewStandIn> sdk;
     ReviewRunner* runner = nullptr;
 };
 
 TEST_F(ReviewStandInTest, TheHostDefaultFlowSucceedsAndTheRoutineWaitsForEachStep) {
-    runner->StartCoroutine(runner->RequestAndLaunch());
+    runner->StartRoutine(runner->RequestAndLaunch());
     Run(0.2f);
     EXPECT_TRUE(runner->steps.empty());
     Run(0.2f);
@@ -53,8 +53,8 @@ TEST_F(ReviewStandInTest, TheHostDefaultFlowSucceedsAndTheRoutineWaitsForEachSte
 }
 
 TEST_F(ReviewStandInTest, ScriptedResultsAndTheFramesTheyTake) {
-    sdk->ScriptRequest({ReviewErrorCode::StoreNotFound, SdkDelay::Frames(3)});
-    runner->StartCoroutine(runner->RequestAndLaunch());
+    sdk->ScriptRequest({ReviewFailure::StoreNotFound, SdkDelay::Frames(3)});
+    runner->StartRoutine(runner->RequestAndLaunch());
     Frame();
     Frame();
     EXPECT_TRUE(runner->steps.empty());
@@ -62,16 +62,16 @@ TEST_F(ReviewStandInTest, ScriptedResultsAndTheFramesTheyTake) {
     EXPECT_EQ(runner->steps, (std::vector<std::string>{"request StoreNotFound"}));
 
     runner->steps.clear();
-    sdk->ScriptRequest({ReviewErrorCode::NoError, SdkDelay::Frames(1)});
-    sdk->ScriptLaunch({ReviewErrorCode::InternalError, SdkDelay::Frames(1)});
-    runner->StartCoroutine(runner->RequestAndLaunch());
+    sdk->ScriptRequest({ReviewFailure::NoError, SdkDelay::Frames(1)});
+    sdk->ScriptLaunch({ReviewFailure::InternalError, SdkDelay::Frames(1)});
+    runner->StartRoutine(runner->RequestAndLaunch());
     Run(0.1f);
     EXPECT_EQ(runner->steps, (std::vector<std::string>{"request NoError", "launch InternalError"}));
     EXPECT_EQ(sdk->FlowsShown(), 0);
 }
 
 TEST_F(ReviewStandInTest, ReviewInformationIsGoodForOneLaunchOnly) {
-    sdk->ScriptRequest({ReviewErrorCode::NoError, SdkDelay::Frames(1)});
+    sdk->ScriptRequest({ReviewFailure::NoError, SdkDelay::Frames(1)});
     auto request = sdk->RequestReviewFlow();
     Frame();
     ASSERT_TRUE(request->IsSuccessful());
@@ -80,8 +80,8 @@ TEST_F(ReviewStandInTest, ReviewInformationIsGoodForOneLaunchOnly) {
     auto made_up = sdk->LaunchReviewFlow(ReviewInfo{99});
     Run(1.5f);
     EXPECT_TRUE(first->IsSuccessful());
-    EXPECT_EQ(again->Error(), ReviewErrorCode::InvalidRequest);
-    EXPECT_EQ(made_up->Error(), ReviewErrorCode::InvalidRequest);
+    EXPECT_EQ(again->Error(), ReviewFailure::InvalidRequest);
+    EXPECT_EQ(made_up->Error(), ReviewFailure::InvalidRequest);
 }
 
 }  // namespace

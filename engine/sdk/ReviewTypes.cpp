@@ -2,13 +2,13 @@
 
 namespace engine {
 
-const char* NameOf(ReviewErrorCode code) {
+const char* NameOf(ReviewFailure code) {
     switch (code) {
-        case ReviewErrorCode::NoError: return "NoError";
-        case ReviewErrorCode::ErrorUnknown: return "ErrorUnknown";
-        case ReviewErrorCode::StoreNotFound: return "StoreNotFound";
-        case ReviewErrorCode::InvalidRequest: return "InvalidRequest";
-        case ReviewErrorCode::InternalError: return "InternalError";
+        case ReviewFailure::NoError: return "NoError";
+        case ReviewFailure::ErrorUnknown: return "ErrorUnknown";
+        case ReviewFailure::StoreNotFound: return "StoreNotFound";
+        case ReviewFailure::InvalidRequest: return "InvalidRequest";
+        case ReviewFailure::InternalError: return "InternalError";
     }
     return "?";
 }

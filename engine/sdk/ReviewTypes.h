@@ -6,8 +6,8 @@
 
 namespace engine {
 
-enum class ReviewErrorCode { NoError, ErrorUnknown, StoreNotFound, InvalidRequest, InternalError };
-const char* NameOf(ReviewErrorCode code);
+enum class ReviewFailure { NoError, ErrorUnknown, StoreNotFound, InvalidRequest, InternalError };
+const char* NameOf(ReviewFailure code);
 
 // What the store hands back for one review flow; it can be launched once.
 struct ReviewInfo {
@@ -20,42 +20,42 @@ struct ReviewNoResult {};
 // An asynchronous operation of the store's review service. A timed routine waits on it with
 // co_await WaitCustom(operation); it is done once the service has answered.
 template <class T>
-class ReviewOperation : public CustomYieldInstruction {
+class ReviewOperation : public CustomWait {
 public:
-    bool keepWaiting() override { return !_done; }
+    bool KeepWaiting() override { return !_done; }
     bool IsDone() const { return _done; }
-    bool IsSuccessful() const { return _done && _error == ReviewErrorCode::NoError; }
-    ReviewErrorCode Error() const { return _error; }
+    bool IsSuccessful() const { return _done && _error == ReviewFailure::NoError; }
+    ReviewFailure Error() const { return _error; }
     // Meaningful once successful.
     const T& GetResult() const { return _result; }
 
     // The service's side.
     void Succeed(T result) {
         _result = std::move(result);
-        _error = ReviewErrorCode::NoError;
+        _error = ReviewFailure::NoError;
         _done = true;
     }
-    void Fail(ReviewErrorCode error) {
+    void Fail(ReviewFailure error) {
         _error = error;
         _done = true;
     }
 
 private:
     T _result{};
-    ReviewErrorCode _error = ReviewErrorCode::NoError;
+    ReviewFailure _error = ReviewFailure::NoError;
     bool _done = false;
 };
 
 // How the next request or launch ends, and after how long.
 struct ReviewScript {
-    ReviewErrorCode error = ReviewErrorCode::NoError;
+    ReviewFailure error = ReviewFailure::NoError;
     SdkDelay delay;
 };
 
 // The stand-in's own configuration; the defaults are the host's: the flow succeeds.
 struct ReviewSettings {
-    ReviewScript request{ReviewErrorCode::NoError, SdkDelay::Seconds(0.3)};
-    ReviewScript launch{ReviewErrorCode::NoError, SdkDelay::Seconds(1.0)};
+    ReviewScript request{ReviewFailure::NoError, SdkDelay::Seconds(0.3)};
+    ReviewScript launch{ReviewFailure::NoError, SdkDelay::Seconds(1.0)};
 };
 
 }  // namespace engine

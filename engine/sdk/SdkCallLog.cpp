@@ -24,7 +24,7 @@ void SdkCallLog::Note(std::string name, std::vector<std::string> args) {
 }
 
 void SdkCallLog::Add(SdkLogKind kind, std::string name, std::vector<std::string> args) {
-    _entries.push_back({kind, std::move(name), std::move(args), Time::frameCount()});
+    _entries.push_back({kind, std::move(name), std::move(args), Time::FrameCount()});
     OnEntry.Invoke(_entries.back());
 }
 

@@ -86,7 +86,7 @@ TEST_F(SdkFullScreenShowTest, AFailingHandlerDoesNotKeepTheAppPaused) {
     SdkFullScreenShow::Play(script, [](SdkShowEvent) { throw std::runtime_error("handler failed"); });
     Run(0.5f);
     EXPECT_EQ(timeline, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
-    EXPECT_EQ(log().Count(LogLevel::Error), 2);
+    EXPECT_EQ(Logged().Count(LogLevel::Error), 2);
 }
 
 TEST_F(SdkFullScreenShowTest, AFailedDisplayNeverPausesTheApp) {

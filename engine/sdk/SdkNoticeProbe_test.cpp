@@ -1,7 +1,7 @@
 // Test support shared by the stand-in tests (no tests of its own).
 #include "engine/sdk/SdkNoticeProbe.h"
 
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 
 namespace engine {
 
@@ -14,11 +14,11 @@ std::vector<std::string>& SdkNoticeProbe::Timeline() {
 
 SdkNoticeProbe* SdkNoticeProbe::Install() {
     Timeline().clear();
-    auto go = GameObject::Create("notice probe");
+    auto go = SceneObject::Create("notice probe");
     return go->AddComponent<SdkNoticeProbe>();
 }
 
-void SdkNoticeProbe::OnApplicationPause(bool paused) { Timeline().push_back(paused ? "pause" : "resume"); }
-void SdkNoticeProbe::OnApplicationFocus(bool focused) { Timeline().push_back(focused ? "focus" : "blur"); }
+void SdkNoticeProbe::OnAppPause(bool paused) { Timeline().push_back(paused ? "pause" : "resume"); }
+void SdkNoticeProbe::OnAppFocus(bool focused) { Timeline().push_back(focused ? "focus" : "blur"); }
 
 }  // namespace engine

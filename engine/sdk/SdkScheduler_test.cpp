@@ -25,10 +25,10 @@ protected:
 
 TEST_F(SdkSchedulerTest, WorkRunsInTheQueuePhaseAfterItsFramesAndNeverInsideTheCall) {
     std::vector<std::int64_t> ranAt;
-    SdkScheduler::Schedule(SdkDelay::Frames(0), [&] { ranAt.push_back(Time::frameCount()); });
-    SdkScheduler::Schedule(SdkDelay::Frames(3), [&] { ranAt.push_back(Time::frameCount()); });
+    SdkScheduler::Schedule(SdkDelay::Frames(0), [&] { ranAt.push_back(Time::FrameCount()); });
+    SdkScheduler::Schedule(SdkDelay::Frames(3), [&] { ranAt.push_back(Time::FrameCount()); });
     EXPECT_TRUE(ranAt.empty());
-    std::int64_t start = Time::frameCount();
+    std::int64_t start = Time::FrameCount();
     for (int i = 0; i < 4; ++i) Frame();
     EXPECT_EQ(ranAt, (std::vector<std::int64_t>{start + 1, start + 3}));
 
@@ -39,7 +39,7 @@ TEST_F(SdkSchedulerTest, WorkRunsInTheQueuePhaseAfterItsFramesAndNeverInsideTheC
 }
 
 TEST_F(SdkSchedulerTest, SecondsAreRealTimeAndCountWhileGameTimeStands) {
-    Time::timeScale(0);
+    Time::SetScale(0);
     bool ran = false;
     SdkScheduler::Schedule(SdkDelay::Seconds(1.0), [&] { ran = true; });
     Run(0.9f);
@@ -69,7 +69,7 @@ TEST_F(SdkSchedulerTest, AFailingItemIsLoggedAndTheOthersOfTheTickStillRunInOrde
     SdkScheduler::Schedule({}, [&] { ran.push_back(3); });
     Frame();
     EXPECT_EQ(ran, (std::vector<int>{1, 3}));
-    EXPECT_TRUE(log().ContainsSubstring(LogLevel::Error, "boom"));
+    EXPECT_TRUE(Logged().ContainsSubstring(LogLevel::Error, "boom"));
 }
 
 TEST_F(SdkSchedulerTest, AnEngineResetAndBootKeepsTheTickAndAStaticResetDropsPendingWork) {

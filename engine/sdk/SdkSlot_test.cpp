@@ -31,7 +31,7 @@ TEST_F(SdkSlotTest, AnAnswerDueAfterItsStandInWasDroppedIsNotGiven) {
     int answers = 0;
     {
         auto analytics = std::make_shared<AnalyticsStandIn>();
-        analytics->CheckAndFixDependencies([&](AnalyticsDependencyStatus) { ++answers; });
+        analytics->CheckAndFixDependencies([&](AnalyticsReadiness) { ++answers; });
     }
     Run(1.0f);
     EXPECT_EQ(answers, 0);

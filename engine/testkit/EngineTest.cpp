@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "engine/device/Application.h"
+#include "engine/device/AppEnvironment.h"
 #include "engine/loop/Engine.h"
 #include "engine/store/PrefStore.h"
 #include "engine/store/SaveStore.h"
@@ -26,7 +26,7 @@ void EngineTest::SetUp() {
     _dataFolder = std::filesystem::temp_directory_path() /
                   ("ringlet-test-" + std::string(info ? info->name() : "x") + "-" + std::to_string(rd()));
     std::filesystem::create_directories(_dataFolder);
-    Application::SetPersistentDataPath(_dataFolder);
+    AppEnvironment::SetDataFolder(_dataFolder);
     PrefStore::SetCurrent(std::make_shared<PrefStore>(_dataFolder));
     SaveStore::SetCurrent(std::make_shared<SaveStore>(_dataFolder));
     Engine::Boot();

@@ -24,9 +24,9 @@ protected:
     // New preference and save-file stores over the same data folder, as after a restart.
     void Restart();
 
-    FakeClock& clock() { return *_clock; }
-    LogCapture& log() { return *_log; }
-    const std::filesystem::path& dataFolder() const { return _dataFolder; }
+    FakeClock& TestClock() { return *_clock; }
+    LogCapture& Logged() { return *_log; }
+    const std::filesystem::path& GetDataFolder() const { return _dataFolder; }
 
 private:
     std::shared_ptr<FakeClock> _clock;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
 float Easing::EvaluateCurve(Ease ease, float t) {
-    constexpr float halfPi = Mathf::PI * 0.5f;
+    constexpr float halfPi = Math::PI * 0.5f;
     switch (ease) {
         case Ease::Linear:
             return t;
@@ -16,7 +16,7 @@ float Easing::EvaluateCurve(Ease ease, float t) {
         case Ease::OutSine:
             return std::sin(t * halfPi);
         case Ease::InOutSine:
-            return -0.5f * (std::cos(Mathf::PI * t) - 1);
+            return -0.5f * (std::cos(Math::PI * t) - 1);
         case Ease::InQuad:
             return t * t;
         case Ease::OutQuad:
@@ -37,7 +37,7 @@ float Easing::EvaluateCurve(Ease ease, float t) {
         case Ease::Flash:
             // |cos| touches 0 once per flash and is 1 again at t = 1, so the flicker always
             // lands on the end value.
-            return t * std::fabs(std::cos(kFlashCount * Mathf::PI * t));
+            return t * std::fabs(std::cos(kFlashCount * Math::PI * t));
     }
     return t;
 }

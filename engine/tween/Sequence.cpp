@@ -30,8 +30,8 @@ Sequence& Sequence::Add(Op op, float seconds, const std::shared_ptr<TweenCore>& 
     return *this;
 }
 
-Sequence& Sequence::AppendInterval(float seconds) {
-    if (auto c = Live()) AsSequence(c)->AppendInterval(seconds);
+Sequence& Sequence::AppendPause(float seconds) {
+    if (auto c = Live()) AsSequence(c)->AppendPause(seconds);
     return *this;
 }
 

@@ -2,8 +2,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/tween/TweenOptions.h"
 #include "engine/tween/TweenHandle.h"
-#include "engine/tween/Tweener.h"
 
 namespace engine {
 
@@ -13,21 +13,21 @@ namespace engine {
 // its pauses and loops. Add the parts before the sequence first updates (the frame after it
 // was made); later additions are refused with an error logged, as are tweens that already
 // started, belong to another sequence or died.
-class Sequence : public TweenHandle<Sequence> {
+class Sequence : public TweenOptions<Sequence> {
 public:
-    using TweenHandle::TweenHandle;
+    using TweenOptions::TweenOptions;
 
     // At the end of what the sequence holds so far.
-    Sequence& Append(const Tweener& part) { return Add(Op::Append, 0, Core(part)); }
+    Sequence& Append(const TweenHandle& part) { return Add(Op::Append, 0, Core(part)); }
     Sequence& Append(const Sequence& part) { return Add(Op::Append, 0, Core(part)); }
     // Together with (starting at the same time as) the part last appended or inserted.
-    Sequence& Join(const Tweener& part) { return Add(Op::Join, 0, Core(part)); }
+    Sequence& Join(const TweenHandle& part) { return Add(Op::Join, 0, Core(part)); }
     Sequence& Join(const Sequence& part) { return Add(Op::Join, 0, Core(part)); }
     // At `seconds` from the sequence's start.
-    Sequence& Insert(float seconds, const Tweener& part) { return Add(Op::Insert, seconds, Core(part)); }
+    Sequence& Insert(float seconds, const TweenHandle& part) { return Add(Op::Insert, seconds, Core(part)); }
     Sequence& Insert(float seconds, const Sequence& part) { return Add(Op::Insert, seconds, Core(part)); }
     // A pause at the end.
-    Sequence& AppendInterval(float seconds);
+    Sequence& AppendPause(float seconds);
     // A call when the sequence gets to its end so far, or to `seconds` from its start.
     Sequence& AppendCallback(std::function<void()> fn);
     Sequence& InsertCallback(float seconds, std::function<void()> fn);

@@ -66,7 +66,7 @@ bool SequenceCore::Append(const std::shared_ptr<TweenCore>& part) { return Place
 bool SequenceCore::Join(const std::shared_ptr<TweenCore>& part) { return Place(_lastAt, part, true); }
 bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& part) { return Place(at, part, true); }
 
-bool SequenceCore::AppendInterval(float seconds) {
+bool SequenceCore::AppendPause(float seconds) {
     if (!CanChange()) return false;
     if (seconds > 0) _end += seconds;
     SetDuration(static_cast<float>(_end));
@@ -98,12 +98,12 @@ void SequenceCore::ApplyAt(double position) {
         // Close the cycle shown so far at its end before the next one begins.
         MoveParts(IsBackCycle(_shownCycle) ? 0 : length);
         if (IsKilled() || generation != Generation()) return;
-        if (Looping() == LoopType::Restart) RewindParts();
+        if (Looping() == CycleMode::Restart) RewindParts();
     }
     _shownCycle = cycle;
     // Linear (the default) stays in double: the parts' ends must land on their frames even in
     // long sequences.
-    double time = Looping() == LoopType::Yoyo && (cycle & 1) ? 1 - frac : frac;
+    double time = Looping() == CycleMode::PingPong && (cycle & 1) ? 1 - frac : frac;
     if (GetEase() != Ease::Linear) time = Easing::Evaluate(GetEase(), static_cast<float>(time));
     MoveParts(time * length);
 }

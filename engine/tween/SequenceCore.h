@@ -22,7 +22,7 @@ public:
     bool Append(const std::shared_ptr<TweenCore>& part);
     bool Join(const std::shared_ptr<TweenCore>& part);
     bool Insert(double at, const std::shared_ptr<TweenCore>& part);
-    bool AppendInterval(float seconds);
+    bool AppendPause(float seconds);
     bool AppendCallback(std::function<void()> fn);
     bool InsertCallback(double at, std::function<void()> fn);
 
@@ -45,7 +45,7 @@ private:
     bool Place(double at, const std::shared_ptr<TweenCore>& part, bool isTween);
     void MoveParts(double time);
     void RewindParts();
-    bool IsBackCycle(std::int64_t cycle) const { return Looping() == LoopType::Yoyo && (cycle & 1); }
+    bool IsBackCycle(std::int64_t cycle) const { return Looping() == CycleMode::PingPong && (cycle & 1); }
 
     std::vector<Part> _parts;  // by start time, in the order added
     double _end = 0;

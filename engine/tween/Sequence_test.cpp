@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
 #include "engine/testkit/EngineTest.h"
 #include "engine/tween/Tween.h"
@@ -26,7 +26,7 @@ protected:
     void Frames(int n, float dt = kDt) {
         for (int i = 0; i < n; ++i) Frame(dt);
     }
-    Tweener Linear(float& v, float end, float duration) {
+    TweenHandle Linear(float& v, float end, float duration) {
         return Tween::To([&v] { return v; }, [&v](float x) { v = x; }, end, duration).SetEase(Ease::Linear);
     }
     float a = 0, b = 0, c = 0;
@@ -60,8 +60,8 @@ TEST_F(SequenceTest, JoinedPartsRunTogetherAndAppendedOnesAfter) {
 }
 
 TEST_F(SequenceTest, MoveShakeAndMoveBackEachStartWhereTheLastEnded) {
-    auto go = GameObject::Create("Card");
-    Transform* view = go->transform();
+    auto go = SceneObject::Create("Card");
+    Transform* view = go->GetTransform();
     Vector3 home{0, 0, 0}, parent{100, 50, 0};
     auto s = Tween::Sequence()
                  .Append(Tween::LocalPosition(view, parent, 0.5f))
@@ -69,15 +69,15 @@ TEST_F(SequenceTest, MoveShakeAndMoveBackEachStartWhereTheLastEnded) {
                  .Append(Tween::LocalPosition(view, home, 0.25f));
     EXPECT_FLOAT_EQ(s.Duration(), 1.25f);
     Frames(10);
-    EXPECT_EQ(view->localPosition(), parent);
+    EXPECT_EQ(view->LocalPosition(), parent);
     Frames(5);
-    EXPECT_NE(view->localPosition(), parent) << "shaking";
+    EXPECT_NE(view->LocalPosition(), parent) << "shaking";
     Frames(5);
-    EXPECT_EQ(view->localPosition(), parent) << "a shake ends where it started";
+    EXPECT_EQ(view->LocalPosition(), parent) << "a shake ends where it started";
     Frames(4);
     EXPECT_TRUE(s.IsActive());
     Frame(kDt);
-    EXPECT_EQ(view->localPosition(), home);
+    EXPECT_EQ(view->LocalPosition(), home);
     EXPECT_FALSE(s.IsActive());
 }
 
@@ -96,10 +96,10 @@ TEST_F(SequenceTest, OneLongFrameStillRunsEveryPartInOrder) {
 TEST_F(SequenceTest, IntervalsCallbacksAndInsertsLandOnTheirTimes) {
     std::vector<float> calls;
     Tween::Sequence()
-        .AppendInterval(0.5f)
-        .AppendCallback([&] { calls.push_back(Time::time()); })
+        .AppendPause(0.5f)
+        .AppendCallback([&] { calls.push_back(Time::GameTime()); })
         .Insert(0.25f, Linear(a, 1, 0.25f))
-        .InsertCallback(0.12f, [&] { calls.push_back(Time::time()); });
+        .InsertCallback(0.12f, [&] { calls.push_back(Time::GameTime()); });
     Frames(2);
     EXPECT_TRUE(calls.empty());
     Frame(kDt);
@@ -151,7 +151,7 @@ TEST_F(SequenceTest, KillWithCompleteRunsEveryPartToItsEnd) {
 }
 
 TEST_F(SequenceTest, PartWithADestroyedTargetDropsOutAndTheRestGoOn) {
-    auto go = GameObject::Create("Star");
+    auto go = SceneObject::Create("Star");
     int writes = 0, partCallbacks = 0, completes = 0;
     auto s = Tween::Sequence()
                  .Append(Tween::To(
@@ -161,7 +161,7 @@ TEST_F(SequenceTest, PartWithADestroyedTargetDropsOutAndTheRestGoOn) {
                  .OnComplete([&] { ++completes; });
     Frames(4);
     EXPECT_EQ(writes, 4);
-    Object::DestroyImmediate(go.Get());
+    Object::DestroyNow(go.Get());
     Frames(16);
     EXPECT_EQ(writes, 4);
     EXPECT_EQ(partCallbacks, 0);
@@ -170,10 +170,10 @@ TEST_F(SequenceTest, PartWithADestroyedTargetDropsOutAndTheRestGoOn) {
 }
 
 TEST_F(SequenceTest, KillByTargetReachesTheSequenceHoldingAPartOfIt) {
-    auto go = GameObject::Create("Coin");
-    auto s = Tween::Sequence().Append(Linear(a, 1, 1)).Append(Tween::LocalScale(go->transform(), 2.0f, 1));
-    EXPECT_EQ(Tween::CountByTarget(go->transform()), 1);
-    EXPECT_EQ(Tween::Kill(go->transform()), 1);
+    auto go = SceneObject::Create("Coin");
+    auto s = Tween::Sequence().Append(Linear(a, 1, 1)).Append(Tween::LocalScale(go->GetTransform(), 2.0f, 1));
+    EXPECT_EQ(Tween::CountByTarget(go->GetTransform()), 1);
+    EXPECT_EQ(Tween::Kill(go->GetTransform()), 1);
     EXPECT_FALSE(s.IsActive());
 
     auto owned = Tween::Sequence().Append(Linear(b, 1, 1)).SetTarget(go.Get());
@@ -182,9 +182,9 @@ TEST_F(SequenceTest, KillByTargetReachesTheSequenceHoldingAPartOfIt) {
 }
 
 TEST_F(SequenceTest, RealTimeSequenceRunsAtTimeScaleZero) {
-    Time::timeScale(0);
+    Time::SetScale(0);
     auto game = Tween::Sequence().Append(Linear(a, 1, 0.25f));
-    auto real = Tween::Sequence().Append(Linear(b, 1, 0.25f)).SetUpdate(true);
+    auto real = Tween::Sequence().Append(Linear(b, 1, 0.25f)).UseRealTime(true);
     Frames(5);
     EXPECT_FLOAT_EQ(a, 0);
     EXPECT_FLOAT_EQ(b, 1);
@@ -206,7 +206,7 @@ TEST_F(SequenceTest, RestartLoopsReplayEveryPartFromItsStart) {
     Tween::Sequence()
         .Append(Linear(a, 1, 0.25f).OnComplete([&] { ++aDone; }))
         .Append(Linear(b, 1, 0.25f))
-        .SetLoops(2, LoopType::Restart);
+        .SetLoops(2, CycleMode::Restart);
     Frames(10);
     EXPECT_FLOAT_EQ(a, 1);
     EXPECT_FLOAT_EQ(b, 1);
@@ -221,13 +221,13 @@ TEST_F(SequenceTest, RestartLoopsReplayEveryPartFromItsStart) {
 }
 
 TEST_F(SequenceTest, PunchJoinedWithAFadeLoopedBackAndForthEndsAtRest) {
-    auto go = GameObject::Create("Icon");
-    Transform* t = go->transform();
+    auto go = SceneObject::Create("Icon");
+    Transform* t = go->GetTransform();
     float alpha = 1;
     int completes = 0;
     Tween::Sequence()
         .Append(Tween::PunchScale(t, {0.2f, 0.2f, 0}, 1, 10, 0.8f))
-        .Join(Tween::To([&] { return alpha; }, [&](float x) { alpha = x; }, 0.3f, 0.2f).SetLoops(4, LoopType::Yoyo))
+        .Join(Tween::To([&] { return alpha; }, [&](float x) { alpha = x; }, 0.3f, 0.2f).SetLoops(4, CycleMode::PingPong))
         .OnComplete([&] { ++completes; });
     Frames(4);
     EXPECT_NEAR(alpha, 0.3f, 1e-4);
@@ -237,12 +237,12 @@ TEST_F(SequenceTest, PunchJoinedWithAFadeLoopedBackAndForthEndsAtRest) {
     EXPECT_EQ(completes, 0);
     Frame(kDt);
     EXPECT_EQ(completes, 1);
-    EXPECT_EQ(t->localScale(), Vector3::One());
+    EXPECT_EQ(t->LocalScale(), Vector3::One());
     EXPECT_FLOAT_EQ(alpha, 1);
 }
 
 TEST_F(SequenceTest, YoyoSequenceComesBackThroughItsParts) {
-    Tween::Sequence().Append(Linear(a, 1, 0.25f)).Append(Linear(b, 1, 0.25f)).SetLoops(2, LoopType::Yoyo);
+    Tween::Sequence().Append(Linear(a, 1, 0.25f)).Append(Linear(b, 1, 0.25f)).SetLoops(2, CycleMode::PingPong);
     Frames(10);
     EXPECT_FLOAT_EQ(b, 1);
     Frames(5);
@@ -258,34 +258,34 @@ TEST_F(SequenceTest, RefusesPartsItCannotTake) {
     Frame(kDt);
     auto s = Tween::Sequence();
     s.Append(started);
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "Cannot add to the sequence: the tween has already started"));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error, "Cannot add to the sequence: the tween has already started"));
 
     auto part = Linear(b, 1, 1);
     auto other = Tween::Sequence().Append(part);
     s.Append(part);
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "Cannot add to the sequence: the tween is already part of a sequence"));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error, "Cannot add to the sequence: the tween is already part of a sequence"));
 
     s.Append(other);
     other.Append(s);
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "Cannot add to the sequence: a sequence cannot contain itself"));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error, "Cannot add to the sequence: a sequence cannot contain itself"));
 
     Frame(kDt);
     s.Append(Linear(c, 1, 1));
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "Cannot change the sequence: the sequence has already started"));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error, "Cannot change the sequence: the sequence has already started"));
 }
 
 TEST_F(SequenceTest, PartsRefuseControlsOfTheirOwn) {
     auto part = Linear(a, 1, 0.5f);
     Tween::Sequence().Append(part);
     part.Pause().SetLoops(3).SetDelay(1);
-    EXPECT_TRUE(log().Contains(LogLevel::Warning, "This tween is part of a sequence: control the sequence instead"));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Warning, "This tween is part of a sequence: control the sequence instead"));
     Frames(10);
     EXPECT_FLOAT_EQ(a, 1);
 }
 
 TEST_F(SequenceTest, EndlessPartPlaysOnce) {
-    auto s = Tween::Sequence().Append(Linear(a, 1, 0.25f).SetLoops(-1, LoopType::Yoyo));
-    EXPECT_TRUE(log().Contains(LogLevel::Warning, "An endless tween plays once inside a sequence"));
+    auto s = Tween::Sequence().Append(Linear(a, 1, 0.25f).SetLoops(-1, CycleMode::PingPong));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Warning, "An endless tween plays once inside a sequence"));
     Frames(5);
     EXPECT_FLOAT_EQ(a, 1);
     EXPECT_FALSE(s.IsActive());

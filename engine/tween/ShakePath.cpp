@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ public:
         } else {
             _angle += 180.0f + (_randomness > 0 ? Random::Range(-_randomness, _randomness) : 0.0f);
         }
-        return _angle * Mathf::Deg2Rad;
+        return _angle * Math::Deg2Rad;
     }
 
 private:
@@ -44,7 +44,7 @@ int ShakePath::Turns(float duration, int vibrato) {
 }
 
 std::vector<Vector3> ShakePath::Shake(float duration, Vector3 strength, int vibrato, float randomness,
-                                      bool fadeOut, ShakeRandomness mode) {
+                                      bool fadeOut, ShakeJitter mode) {
     float r = std::isnan(randomness) ? 0.0f : std::clamp(randomness, 0.0f, 180.0f);
     int axes[3];
     int axisCount = 0;
@@ -60,7 +60,7 @@ std::vector<Vector3> ShakePath::Shake(float duration, Vector3 strength, int vibr
     if (axisCount == 3) single.emplace(r, false);
     for (int k = 0; k < turns; ++k) {
         float envelope = fadeOut ? static_cast<float>(turns - k) / static_cast<float>(turns) : 1.0f;
-        if (mode == ShakeRandomness::Full) envelope *= Random::Range(1.0f - r / 180.0f, 1.0f);
+        if (mode == ShakeJitter::Full) envelope *= Random::Range(1.0f - r / 180.0f, 1.0f);
         Vector3 offset;
         float a = plane.Next();
         if (axisCount >= 1) Axis(offset, axes[0]) = Axis(strength, axes[0]) * std::cos(a) * envelope;

@@ -17,7 +17,7 @@ public:
     //  randomness: 0..180 degrees of deviation from turning straight back.
     //  fadeOut:    the strength falls off evenly towards the end.
     static std::vector<Vector3> Shake(float duration, Vector3 strength, int vibrato, float randomness,
-                                      bool fadeOut, ShakeRandomness mode);
+                                      bool fadeOut, ShakeJitter mode);
     // Out along `punch`, then back and forth around the start, dying away.
     //  elasticity: 0..1, how far each swing goes past the start (0: out and straight back).
     static std::vector<Vector3> Punch(Vector3 punch, float duration, int vibrato, float elasticity);

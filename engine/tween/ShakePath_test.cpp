@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(ShakePathTest, ShakesStartAndEndAtRestWithOneTurnPerVibration) {
-    auto path = ShakePath::Shake(0.5f, {20, 20, 0}, 10, 0, true, ShakeRandomness::Default);
+    auto path = ShakePath::Shake(0.5f, {20, 20, 0}, 10, 0, true, ShakeJitter::Default);
     ASSERT_EQ(path.size(), 5u + 2u);
     EXPECT_EQ(path.front(), Vector3());
     EXPECT_EQ(path.back(), Vector3());
@@ -24,14 +24,14 @@ TEST_F(ShakePathTest, ShakesStartAndEndAtRestWithOneTurnPerVibration) {
 }
 
 TEST_F(ShakePathTest, ShakeStaysWithinItsFadingStrength) {
-    for (auto mode : {ShakeRandomness::Default, ShakeRandomness::Full}) {
+    for (auto mode : {ShakeJitter::Default, ShakeJitter::Full}) {
         SCOPED_TRACE(static_cast<int>(mode));
         auto path = ShakePath::Shake(1, {10, 4, 6}, 20, 90, true, mode);
         for (std::size_t i = 1; i + 1 < path.size(); ++i) {
             float envelope = static_cast<float>(path.size() - 1 - i) / static_cast<float>(path.size() - 2);
             // The first two axes share one direction; the third shakes on its own.
             float reach = std::hypot(path[i].x / 10, path[i].y / 4);
-            if (mode == ShakeRandomness::Default) {
+            if (mode == ShakeJitter::Default) {
                 EXPECT_NEAR(reach, envelope, 1e-4);
             } else {
                 EXPECT_LE(reach, envelope + 1e-4f);
@@ -42,7 +42,7 @@ TEST_F(ShakePathTest, ShakeStaysWithinItsFadingStrength) {
 }
 
 TEST_F(ShakePathTest, StraightShakeOfOneAxisSwingsFullyBackAndForth) {
-    auto path = ShakePath::Shake(0.5f, {0, 0, 10}, 10, 0, false, ShakeRandomness::Default);
+    auto path = ShakePath::Shake(0.5f, {0, 0, 10}, 10, 0, false, ShakeJitter::Default);
     for (std::size_t i = 1; i + 1 < path.size(); ++i) {
         EXPECT_NEAR(std::fabs(path[i].z), 10, 1e-4);
         if (i > 1) {
@@ -53,9 +53,9 @@ TEST_F(ShakePathTest, StraightShakeOfOneAxisSwingsFullyBackAndForth) {
 
 TEST_F(ShakePathTest, SameSeedSamePath) {
     Random::InitState(3);
-    auto a = ShakePath::Shake(0.5f, {10, 10, 10}, 50, 90, true, ShakeRandomness::Full);
+    auto a = ShakePath::Shake(0.5f, {10, 10, 10}, 50, 90, true, ShakeJitter::Full);
     Random::InitState(3);
-    auto b = ShakePath::Shake(0.5f, {10, 10, 10}, 50, 90, true, ShakeRandomness::Full);
+    auto b = ShakePath::Shake(0.5f, {10, 10, 10}, 50, 90, true, ShakeJitter::Full);
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]);
 }
@@ -84,8 +84,8 @@ TEST_F(ShakePathTest, AtFollowsStraightLinesBetweenEvenlySpacedPoints) {
 }
 
 TEST_F(ShakePathTest, OddInputsStillGiveARestingPath) {
-    for (auto path : {ShakePath::Shake(0, {1, 1, 0}, 10, 90, true, ShakeRandomness::Default),
-                      ShakePath::Shake(-1, {1, 1, 0}, -5, NAN, false, ShakeRandomness::Full),
+    for (auto path : {ShakePath::Shake(0, {1, 1, 0}, 10, 90, true, ShakeJitter::Default),
+                      ShakePath::Shake(-1, {1, 1, 0}, -5, NAN, false, ShakeJitter::Full),
                       ShakePath::Punch({1, 0, 0}, 0.3f, 0, NAN)}) {
         ASSERT_GE(path.size(), 4u);
         EXPECT_EQ(path.front(), Vector3());

@@ -5,13 +5,13 @@
 
 namespace engine::Tween {
 
-Tweener DelayedCall(float seconds, std::function<void()> fn, bool ignoreTimeScale) {
+TweenHandle DelayedCall(float seconds, std::function<void()> fn, bool ignoreTimeScale) {
     auto core = std::make_shared<CallTween>();
     core->SetDuration(seconds);
     core->SetRealTime(ignoreTimeScale);
     core->OnComplete(std::move(fn));
     TweenManager::Get().Add(core);
-    return Tweener(core);
+    return TweenHandle(core);
 }
 
 engine::Sequence Sequence() {

@@ -12,13 +12,13 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/ShakePath.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/Tweener.h"
+#include "engine/tween/TweenHandle.h"
 
 // The tweening library's entry points. Everything runs on the main thread, in the frame
 // loop's tween phase (after routines, before late updates); callbacks too.
 //
 // Defaults of every new tween: playing at once, game time (stops while the time scale is 0;
-// SetUpdate(true) for real time), ease kDefaultEase (out-quad), one cycle, auto-kill on, no
+// UseRealTime(true) for real time), ease kDefaultEase (out-quad), one cycle, auto-kill on, no
 // delay, no target. A tween first moves at the next tween update (this frame's tween phase, or
 // the next frame's for one made inside a tween callback) and takes its start value from the
 // target then; a tween of no length (negative counts as 0) completes there, never inside the
@@ -30,7 +30,7 @@
 //
 // Shortcuts for engine types are in TweenShortcuts.h. A component that wants its own shortcut
 // (an image colour, a volume) writes it with the target-taking To, e.g.:
-//     Tweener Fade(CanvasGroup* g, float alpha, float seconds) {
+//     TweenHandle Fade(CanvasGroup* g, float alpha, float seconds) {
 //         return Tween::To(g, [g] { return g->alpha(); }, [g](float a) { g->alpha(a); }, alpha, seconds);
 //     }
 // The getter and setter may use the target freely: they only run while it lives.
@@ -51,7 +51,7 @@ T ToValue(const V& v) {
 // A tween of the value that `getter` answers (float, double, int, int64, Vector2, Vector3
 // or Color) to `end` over `duration` seconds, written through `setter` every step.
 template <class Getter, class Setter, class V>
-Tweener To(TweenTarget target, Getter getter, Setter setter, const V& end, float duration) {
+TweenHandle To(TweenTarget target, Getter getter, Setter setter, const V& end, float duration) {
     using T = std::decay_t<std::invoke_result_t<Getter&>>;
     static_assert(kTweenable<T>, "tweens animate float, double, int, int64, Vector2, Vector3 or Color");
     static_assert(std::is_invocable_v<Setter&, T>, "the setter takes the getter's value type");
@@ -61,17 +61,17 @@ Tweener To(TweenTarget target, Getter getter, Setter setter, const V& end, float
     core->SetDuration(duration);
     core->SetTarget(target.ref);
     TweenManager::Get().Add(core);
-    return Tweener(core);
+    return TweenHandle(core);
 }
 
 template <class Getter, class Setter, class V>
-Tweener To(Getter getter, Setter setter, const V& end, float duration) {
+TweenHandle To(Getter getter, Setter setter, const V& end, float duration) {
     return To(TweenTarget(), std::move(getter), std::move(setter), end, duration);
 }
 
 // Calls `fn` after `seconds` (game time, or real time with ignoreTimeScale). Kill it to cancel
 // it; SetTarget(owner) cancels it with the owner's destruction.
-Tweener DelayedCall(float seconds, std::function<void()> fn, bool ignoreTimeScale = false);
+TweenHandle DelayedCall(float seconds, std::function<void()> fn, bool ignoreTimeScale = false);
 
 // An empty sequence, playing; fill it before the next tween update.
 engine::Sequence Sequence();
@@ -80,9 +80,9 @@ engine::Sequence Sequence();
 // (see ShakePath::Shake for strength, vibrato, randomness, fade-out and the modes). snapping:
 // the offsets are whole numbers. Linear unless SetEase says otherwise.
 template <class Getter, class Setter>
-Tweener Shake(TweenTarget target, Getter getter, Setter setter, float duration, Vector3 strength,
+TweenHandle Shake(TweenTarget target, Getter getter, Setter setter, float duration, Vector3 strength,
               int vibrato = 10, float randomness = 90, bool snapping = false, bool fadeOut = true,
-              ShakeRandomness mode = ShakeRandomness::Default) {
+              ShakeJitter mode = ShakeJitter::Default) {
     if (target.dead) return {};
     float d = duration > 0 ? duration : 0;
     auto core = std::make_shared<PathTween<Getter, Setter>>(
@@ -91,13 +91,13 @@ Tweener Shake(TweenTarget target, Getter getter, Setter setter, float duration, 
     core->SetDuration(d);
     core->SetTarget(target.ref);
     TweenManager::Get().Add(core);
-    return Tweener(core);
+    return TweenHandle(core);
 }
 
 // Punches the Vector3 that `getter` answers out along `punch` and lets it swing back to where
 // it stood (see ShakePath::Punch).
 template <class Getter, class Setter>
-Tweener Punch(TweenTarget target, Getter getter, Setter setter, Vector3 punch, float duration,
+TweenHandle Punch(TweenTarget target, Getter getter, Setter setter, Vector3 punch, float duration,
               int vibrato = 10, float elasticity = 1) {
     if (target.dead) return {};
     float d = duration > 0 ? duration : 0;
@@ -106,7 +106,7 @@ Tweener Punch(TweenTarget target, Getter getter, Setter setter, Vector3 punch, f
     core->SetDuration(d);
     core->SetTarget(target.ref);
     TweenManager::Get().Add(core);
-    return Tweener(core);
+    return TweenHandle(core);
 }
 
 // Kills the live tweens bound to `target`, and the sequences holding one (a sequence goes as

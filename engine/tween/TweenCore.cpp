@@ -35,7 +35,7 @@ void TweenCore::SetDelay(float seconds) {
     if (!_s.begun) SetDelayLeft(_delay);
 }
 
-void TweenCore::SetLoops(int loops, LoopType type) {
+void TweenCore::SetLoops(int loops, CycleMode type) {
     _loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
     _s.looped = _loops != 1;
     _loopType = type;
@@ -85,7 +85,7 @@ std::int64_t TweenCore::LoopedCyclesDoneAt(double position) const {
 void TweenCore::FireStepCompletes(std::int64_t done, std::uint32_t generation) {
     while (_cyclesDone < done) {
         ++_cyclesDone;
-        Fire(_cold->onStepComplete, "tween OnStepComplete");
+        Fire(_cold->onStepComplete, "tween OnCycleComplete");
         if (_s.killed || generation != _generation) return;
     }
 }

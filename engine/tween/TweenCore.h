@@ -16,7 +16,7 @@ namespace engine {
 class SequenceCore;
 
 // The state of one running tween, delayed call or sequence. App code never sees it: it holds
-// handles (Tweener, Sequence) that read as inactive once this died. The tween manager owns
+// handles (TweenHandle, Sequence) that read as inactive once this died. The tween manager owns
 // the top-level ones; a sequence owns its parts.
 //
 // Time model: `position` runs from 0 to FullDuration() (duration times cycles, unbounded
@@ -74,9 +74,9 @@ public:
     float Duration() const { return _duration; }
     void SetDelay(float seconds);
     float Delay() const { return _delay; }
-    void SetLoops(int loops, LoopType type);
+    void SetLoops(int loops, CycleMode type);
     int Loops() const { return _loops; }
-    LoopType Looping() const { return _loopType; }
+    CycleMode Looping() const { return _loopType; }
     void SetEase(Ease ease) { _ease = ease; }
     Ease GetEase() const { return _ease; }
     void SetRealTime(bool realTime) { _realTime = realTime; }
@@ -90,7 +90,7 @@ public:
         _s.hasUpdate = static_cast<bool>(fn);
         Cold().onUpdate = std::move(fn);
     }
-    void OnStepComplete(std::function<void()> fn) { Cold().onStepComplete = std::move(fn); }
+    void OnCycleComplete(std::function<void()> fn) { Cold().onStepComplete = std::move(fn); }
     void OnComplete(std::function<void()> fn) { Cold().onComplete = std::move(fn); }
 
     // Duration of all cycles (infinity for endless loops).
@@ -148,7 +148,7 @@ protected:
         } else {
             std::int64_t cycle;
             CycleAt(position, cycle, frac);
-            if (_loopType == LoopType::Yoyo && (cycle & 1)) frac = 1 - frac;
+            if (_loopType == CycleMode::PingPong && (cycle & 1)) frac = 1 - frac;
         }
         return Easing::Evaluate(_ease, static_cast<float>(frac));
     }
@@ -235,7 +235,7 @@ private:
     Status _s;
     bool _realTime = false;
     bool _autoKill = true;
-    LoopType _loopType = LoopType::Restart;
+    CycleMode _loopType = CycleMode::Restart;
     Ease _ease = kDefaultEase;
     bool _finishing = false;
     std::uint32_t _generation = 0;

@@ -1,161 +1,92 @@
 #pragma once
-#include <functional>
-#include <memory>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
 
-#include "engine/core/Log.h"
-#include "engine/object/Ref.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/TweenCore.h"
-#include "engine/tween/TweenTarget.h"
-#include "engine/tween/TweenTypes.h"
+#include "engine/tween/TweenOptions.h"
+#include "engine/tween/ValueTween.h"
 
 namespace engine {
 
-class Sequence;
-
-// What Tweener and Sequence share: the settings, controls and state of a tween, delayed call
-// or sequence. A handle does not keep its tween alive; once the tween died (completed with
-// auto-kill, killed, its target destroyed, the engine reset) every call on the handle does
-// nothing and every query reads as inactive. A default handle stands for none.
-//
-// Settings return the handle, so they chain: Tween::To(...).SetEase(Ease::Linear).SetLoops(2,
-// LoopType::Yoyo). Timing settings and controls on a tween that was put into a sequence are
-// refused with a warning: the sequence times its parts.
-template <class Self>
-class TweenHandle {
+// A handle on one tween or delayed call (see TweenOptions for what every handle does), made
+// by Tween::To, Tween::DelayedCall, the shakes and punches and the shortcuts.
+class TweenHandle : public TweenOptions<TweenHandle> {
 public:
-    TweenHandle() = default;
-    explicit TweenHandle(const std::shared_ptr<TweenCore>& core) : _core(core) {}
+    using TweenOptions::TweenOptions;
 
-    // ---- Settings ----
-    // The ease of each cycle (kDefaultEase unless set; sequences, shakes, punches: linear).
-    Self& SetEase(Ease ease) {
-        if (auto c = Live()) c->SetEase(ease);
-        return self();
+    // New values for a value tween. Each rewinds the tween to its beginning, delay included
+    // (a tween that had started shows its start at once); it plays on if it was playing, so a
+    // complete tween kept with SetAutoKill(false) runs again. A `newDuration` of 0 or more
+    // replaces the duration. Numbers convert to the tween's number type, Vector2 and Vector3
+    // into each other; any other mismatch (or a shake, punch or delayed call) is refused with
+    // an error logged.
+    template <class V>
+    TweenHandle& RetargetFrom(const V& start, float newDuration = -1) {
+        Change(newDuration, [&](auto& tween, auto convert) { tween.ChangeStart(convert(start)); }, start);
+        return *this;
     }
-    // `loops` cycles in all; -1 (any negative) plays endlessly, 0 counts as 1.
-    Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
-        if (auto c = LiveTop()) c->SetLoops(loops, type);
-        return self();
+    // snapStartValue: the tween also starts again from the target's current value.
+    template <class V>
+    TweenHandle& RetargetTo(const V& end, float newDuration = -1, bool snapStartValue = false) {
+        Change(newDuration, [&](auto& tween, auto convert) { tween.ChangeEnd(convert(end), snapStartValue); }, end);
+        return *this;
     }
-    // Seconds waited before the first start (negative counts as 0).
-    Self& SetDelay(float seconds) {
-        if (auto c = LiveTop()) c->SetDelay(seconds);
-        return self();
-    }
-    // true: runs on real time and ignores the time scale (it also runs while paused by a
-    // time scale of 0); false (the default): game time.
-    Self& SetUpdate(bool ignoreTimeScale) {
-        if (auto c = LiveTop()) c->SetRealTime(ignoreTimeScale);
-        return self();
-    }
-    // Binds the tween to an object: once it is destroyed the tween dies silently (no setter,
-    // no callback), and Tween::Kill(target) reaches it.
-    Self& SetTarget(TweenTarget target) {
-        if (auto c = Live()) {
-            if (target.dead)
-                c->KillSilently();
-            else
-                c->SetTarget(target.ref);
-        }
-        return self();
-    }
-    // true (the default): the tween dies when it completes. false: it is kept, complete, and
-    // can run again through Restart or a change of its values; kill it when done with it.
-    Self& SetAutoKill(bool autoKill) {
-        if (auto c = Live()) c->SetAutoKill(autoKill);
-        return self();
-    }
-    // Each replaces an earlier callback of its kind. OnUpdate runs after every step that moved
-    // the value; OnStepComplete at the end of every cycle; OnComplete once at the end (also
-    // on Kill(true)). None runs once the tween died.
-    Self& OnUpdate(std::function<void()> fn) {
-        if (auto c = Live()) c->OnUpdate(std::move(fn));
-        return self();
-    }
-    Self& OnStepComplete(std::function<void()> fn) {
-        if (auto c = Live()) c->OnStepComplete(std::move(fn));
-        return self();
-    }
-    Self& OnComplete(std::function<void()> fn) {
-        if (auto c = Live()) c->OnComplete(std::move(fn));
-        return self();
+    template <class V>
+    TweenHandle& ChangeValues(const V& start, const V& end, float newDuration = -1) {
+        Change(newDuration, [&](auto& tween, auto convert) { tween.ChangeValues(convert(start), convert(end)); }, start);
+        return *this;
     }
 
-    // ---- Controls ----
-    Self& Pause() {
-        if (auto c = LiveTop()) c->Pause();
-        return self();
+    // The start and end a value tween runs between (its start as taken at its first start).
+    template <class T>
+    T StartValue() const {
+        auto c = Live();
+        return c && c->ValueType() == typeid(T) ? static_cast<ValueTween<T>&>(*c).Start() : T{};
     }
-    // Resumes a paused tween. A complete (kept) tween stays complete: Restart it.
-    Self& Play() {
-        if (auto c = LiveTop()) c->Play();
-        return self();
-    }
-    // From the start again (its delay too unless told otherwise), playing. Start values taken
-    // from the target at the first start are kept.
-    Self& Restart(bool includeDelay = true) {
-        if (auto c = LiveTop()) c->Restart(includeDelay);
-        return self();
-    }
-    // Back to the start, showing the start value, without playing on its own.
-    Self& Rewind() {
-        if (auto c = LiveTop()) {
-            c->Rewind();
-            c->Pause();
-        }
-        return self();
-    }
-    // complete: first jumps to the end and calls back as on finishing. Safe inside any
-    // callback, its own included; a dead tween is ignored.
-    void Kill(bool complete = false) {
-        if (auto c = Live()) c->Kill(complete);
+    template <class T>
+    T EndValue() const {
+        auto c = Live();
+        return c && c->ValueType() == typeid(T) ? static_cast<ValueTween<T>&>(*c).End() : T{};
     }
 
-    // ---- State ----
-    bool IsActive() const { return static_cast<bool>(Live()); }
-    explicit operator bool() const { return IsActive(); }
-    bool IsPlaying() const {
-        auto c = Live();
-        return c && c->IsPlaying();
+private:
+    template <class T, class V>
+    static T Convert(const V& v) {
+        if constexpr (std::is_integral_v<T> && std::is_floating_point_v<V>)
+            return static_cast<T>(std::llround(v));
+        else
+            return static_cast<T>(v);
     }
-    // Reached its end and was kept (auto-kill off); a dead tween answers false.
-    bool IsComplete() const {
-        auto c = Live();
-        return c && c->IsComplete();
-    }
-    // Seconds of one cycle, or of all cycles (infinity for endless loops).
-    float Duration(bool includeLoops = false) const {
-        auto c = Live();
-        if (!c) return 0;
-        return includeLoops ? static_cast<float>(c->FullDuration()) : c->Duration();
-    }
-    // Seconds played since the start (after the delay), over all cycles.
-    float Elapsed() const {
-        auto c = Live();
-        return c ? static_cast<float>(c->Position()) : 0.0f;
-    }
-    bool operator==(const TweenHandle& o) const { return !_core.owner_before(o._core) && !o._core.owner_before(_core); }
 
-protected:
-    friend class Sequence;
-    std::shared_ptr<TweenCore> Live() const {
-        auto c = _core.lock();
-        return c && !c->IsKilled() ? c : nullptr;
-    }
-    // The live tween if it is not part of a sequence.
-    std::shared_ptr<TweenCore> LiveTop() const {
+    // Finds the tween's value type and hands `apply` the tween and a converter to it.
+    template <class F, class V>
+    void Change(float newDuration, F&& apply, const V&) {
         auto c = Live();
-        if (c && c->IsNested()) {
-            Log::Warning("This tween is part of a sequence: control the sequence instead");
-            return nullptr;
-        }
-        return c;
+        if (!c) return;
+        bool done = false;
+        auto as = [&](auto typeTag) {
+            using T = decltype(typeTag);
+            if (done || c->ValueType() != typeid(T)) return;
+            if constexpr (std::is_convertible_v<const V&, T>) {
+                done = true;
+                if (newDuration >= 0) {
+                    if (c->IsNested())
+                        Log::Warning("This tween is part of a sequence: control the sequence instead");
+                    else
+                        c->SetDuration(newDuration);
+                }
+                apply(static_cast<ValueTween<T>&>(*c), [](const V& v) { return Convert<T>(v); });
+            }
+        };
+        as(float{});
+        as(double{});
+        as(int{});
+        as(std::int64_t{});
+        as(Vector2{});
+        as(Vector3{});
+        as(Color{});
+        if (!done) Log::Error("The tween does not hold a value of that type; its values are unchanged");
     }
-    std::shared_ptr<TweenCore> Any() const { return _core.lock(); }
-    Self& self() { return static_cast<Self&>(*this); }
-
-    std::weak_ptr<TweenCore> _core;
 };
 
 }  // namespace engine

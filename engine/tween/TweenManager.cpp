@@ -29,7 +29,7 @@ TweenManager::TweenManager() = default;
 void TweenManager::EnsureHooked() {
     if (_hookId) return;
     _hookId = FrameHooks::Add(FramePhase::Tweens, [] {
-        TweenManager::Get().Update(Time::deltaTime(), Time::unscaledDeltaTime());
+        TweenManager::Get().Update(Time::GameDelta(), Time::RealDelta());
     });
 }
 

@@ -18,7 +18,7 @@ protected:
 TEST_F(TweenManagerTest, UpdatePicksTheDeltaByEachTweensTimeMode) {
     float game = 0, real = 0;
     Tween::To([&] { return game; }, [&](float v) { game = v; }, 1.0f, 1).SetEase(Ease::Linear);
-    Tween::To([&] { return real; }, [&](float v) { real = v; }, 1.0f, 1).SetEase(Ease::Linear).SetUpdate(true);
+    Tween::To([&] { return real; }, [&](float v) { real = v; }, 1.0f, 1).SetEase(Ease::Linear).UseRealTime(true);
     manager.Update(0.25f, 0.5f);
     EXPECT_FLOAT_EQ(game, 0.25f);
     EXPECT_FLOAT_EQ(real, 0.5f);
@@ -57,7 +57,7 @@ TEST_F(TweenManagerTest, ResetInsideAnUpdateKillsEverythingSafely) {
 
 TEST_F(TweenManagerTest, ManyTweensAddedAndKilledDuringOneUpdateKeepTheRestInOrder) {
     std::vector<int> order;
-    std::vector<Tweener> tweens;
+    std::vector<TweenHandle> tweens;
     for (int i = 0; i < 6; ++i)
         tweens.push_back(Tween::DelayedCall(0.2f, [&order, i] { order.push_back(i); }));
     Tween::DelayedCall(0.1f, [&] {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Vector.h"
-#include "engine/object/RectTransform.h"
+#include "engine/object/AnchoredTransform.h"
 #include "engine/object/Transform.h"
 #include "engine/tween/Tween.h"
 
@@ -10,33 +10,33 @@
 // target-taking Tween::To (see Tween.h).
 namespace engine::Tween {
 
-Tweener LocalScale(Transform* transform, Vector3 end, float duration);
+TweenHandle LocalScale(Transform* transform, Vector3 end, float duration);
 // The same scale on all three axes.
-Tweener LocalScale(Transform* transform, float end, float duration);
+TweenHandle LocalScale(Transform* transform, float end, float duration);
 // World position.
-Tweener Position(Transform* transform, Vector3 end, float duration);
-Tweener LocalPosition(Transform* transform, Vector3 end, float duration);
+TweenHandle Position(Transform* transform, Vector3 end, float duration);
+TweenHandle LocalPosition(Transform* transform, Vector3 end, float duration);
 
-Tweener AnchoredPosition(RectTransform* rect, Vector2 end, float duration);
+TweenHandle AnchoredPosition(AnchoredTransform* rect, Vector2 end, float duration);
 // One axis alone: the other stays free for another tween or for layout.
-Tweener AnchoredPositionX(RectTransform* rect, float end, float duration);
-Tweener AnchoredPositionY(RectTransform* rect, float end, float duration);
+TweenHandle AnchoredPositionX(AnchoredTransform* rect, float end, float duration);
+TweenHandle AnchoredPositionY(AnchoredTransform* rect, float end, float duration);
 
 // Shakes the local rotation (in degrees per axis) around where it stood, and ends there.
 // A single number shakes the in-plane angle (z) alone.
-Tweener ShakeRotation(Transform* transform, float duration, Vector3 strength, int vibrato = 10,
-                      float randomness = 90, bool fadeOut = true, ShakeRandomness mode = ShakeRandomness::Default);
-Tweener ShakeRotation(Transform* transform, float duration, float strength, int vibrato = 10,
-                      float randomness = 90, bool fadeOut = true, ShakeRandomness mode = ShakeRandomness::Default);
+TweenHandle ShakeRotation(Transform* transform, float duration, Vector3 strength, int vibrato = 10,
+                      float randomness = 90, bool fadeOut = true, ShakeJitter mode = ShakeJitter::Default);
+TweenHandle ShakeRotation(Transform* transform, float duration, float strength, int vibrato = 10,
+                      float randomness = 90, bool fadeOut = true, ShakeJitter mode = ShakeJitter::Default);
 // Shakes the local position around where it stood, and ends there. A single number shakes
 // x and y.
-Tweener ShakePosition(Transform* transform, float duration, Vector3 strength, int vibrato = 10,
+TweenHandle ShakePosition(Transform* transform, float duration, Vector3 strength, int vibrato = 10,
                       float randomness = 90, bool snapping = false, bool fadeOut = true,
-                      ShakeRandomness mode = ShakeRandomness::Default);
-Tweener ShakePosition(Transform* transform, float duration, float strength, int vibrato = 10,
+                      ShakeJitter mode = ShakeJitter::Default);
+TweenHandle ShakePosition(Transform* transform, float duration, float strength, int vibrato = 10,
                       float randomness = 90, bool snapping = false, bool fadeOut = true,
-                      ShakeRandomness mode = ShakeRandomness::Default);
+                      ShakeJitter mode = ShakeJitter::Default);
 // Punches the local scale out by `punch` and lets it swing back to where it stood.
-Tweener PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+TweenHandle PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
 
 }  // namespace engine::Tween

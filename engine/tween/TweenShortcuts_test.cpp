@@ -7,7 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
 #include "engine/testkit/EngineTest.h"
 
@@ -21,43 +21,43 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         World::Get().CreateScene("Shortcuts");
-        root = GameObject::CreateUI("Canvas");
-        item = GameObject::CreateUI("Item", root->transform());
-        rect = static_cast<RectTransform*>(item->transform());
+        root = SceneObject::CreateUI("Canvas");
+        item = SceneObject::CreateUI("Item", root->GetTransform());
+        rect = static_cast<AnchoredTransform*>(item->GetTransform());
     }
     void Frames(int n, float dt = kDt) {
         for (int i = 0; i < n; ++i) Frame(dt);
     }
-    Ref<GameObject> root, item;
-    RectTransform* rect = nullptr;
+    Ref<SceneObject> root, item;
+    AnchoredTransform* rect = nullptr;
 };
 
 TEST_F(TweenShortcutsTest, EachShortcutReachesItsEndAndIsBoundToItsTransform) {
     struct Case {
         std::string name;
-        std::function<Tweener(RectTransform*)> start;
-        std::function<bool(RectTransform*)> atEnd;
+        std::function<TweenHandle(AnchoredTransform*)> start;
+        std::function<bool(AnchoredTransform*)> atEnd;
     };
     const Case cases[] = {
-        {"local scale", [](RectTransform* r) { return Tween::LocalScale(r, Vector3(2, 3, 1), 0.5f); },
-         [](RectTransform* r) { return r->localScale() == Vector3(2, 3, 1); }},
-        {"uniform scale", [](RectTransform* r) { return Tween::LocalScale(r, 0.8f, 0.5f); },
-         [](RectTransform* r) { return r->localScale() == Vector3(0.8f, 0.8f, 0.8f); }},
-        {"position", [](RectTransform* r) { return Tween::Position(r, Vector3(10, -20, 0), 0.5f); },
-         [](RectTransform* r) { return r->position() == Vector3(10, -20, 0); }},
-        {"local position", [](RectTransform* r) { return Tween::LocalPosition(r, Vector3(5, 6, 0), 0.5f); },
-         [](RectTransform* r) { return r->localPosition() == Vector3(5, 6, 0); }},
-        {"anchored", [](RectTransform* r) { return Tween::AnchoredPosition(r, Vector2(30, 40), 0.5f); },
-         [](RectTransform* r) { return r->anchoredPosition() == Vector2(30, 40); }},
-        {"anchored x", [](RectTransform* r) { return Tween::AnchoredPositionX(r, -15, 0.5f); },
-         [](RectTransform* r) { return r->anchoredPosition() == Vector2(-15, 7); }},
-        {"anchored y", [](RectTransform* r) { return Tween::AnchoredPositionY(r, 25, 0.5f); },
-         [](RectTransform* r) { return r->anchoredPosition() == Vector2(3, 25); }},
+        {"local scale", [](AnchoredTransform* r) { return Tween::LocalScale(r, Vector3(2, 3, 1), 0.5f); },
+         [](AnchoredTransform* r) { return r->LocalScale() == Vector3(2, 3, 1); }},
+        {"uniform scale", [](AnchoredTransform* r) { return Tween::LocalScale(r, 0.8f, 0.5f); },
+         [](AnchoredTransform* r) { return r->LocalScale() == Vector3(0.8f, 0.8f, 0.8f); }},
+        {"position", [](AnchoredTransform* r) { return Tween::Position(r, Vector3(10, -20, 0), 0.5f); },
+         [](AnchoredTransform* r) { return r->Position() == Vector3(10, -20, 0); }},
+        {"local position", [](AnchoredTransform* r) { return Tween::LocalPosition(r, Vector3(5, 6, 0), 0.5f); },
+         [](AnchoredTransform* r) { return r->LocalPosition() == Vector3(5, 6, 0); }},
+        {"anchored", [](AnchoredTransform* r) { return Tween::AnchoredPosition(r, Vector2(30, 40), 0.5f); },
+         [](AnchoredTransform* r) { return r->AnchorOffset() == Vector2(30, 40); }},
+        {"anchored x", [](AnchoredTransform* r) { return Tween::AnchoredPositionX(r, -15, 0.5f); },
+         [](AnchoredTransform* r) { return r->AnchorOffset() == Vector2(-15, 7); }},
+        {"anchored y", [](AnchoredTransform* r) { return Tween::AnchoredPositionY(r, 25, 0.5f); },
+         [](AnchoredTransform* r) { return r->AnchorOffset() == Vector2(3, 25); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        rect->localScale(Vector3::One());
-        rect->anchoredPosition({3, 7});
+        rect->SetLocalScale(Vector3::One());
+        rect->SetAnchorOffset({3, 7});
         auto t = c.start(rect);
         EXPECT_EQ(Tween::CountByTarget(rect), 1);
         Frames(9);
@@ -69,59 +69,59 @@ TEST_F(TweenShortcutsTest, EachShortcutReachesItsEndAndIsBoundToItsTransform) {
 }
 
 TEST_F(TweenShortcutsTest, AnchoredXAndYRunTogether) {
-    rect->anchoredPosition({0, 0});
+    rect->SetAnchorOffset({0, 0});
     Tween::AnchoredPositionX(rect, 100, 0.5f);
     Tween::AnchoredPositionY(rect, -50, 0.25f);
     Frames(10);
-    EXPECT_EQ(rect->anchoredPosition(), Vector2(100, -50));
+    EXPECT_EQ(rect->AnchorOffset(), Vector2(100, -50));
 }
 
 TEST_F(TweenShortcutsTest, RotationShakeMovesAndEndsWhereItStarted) {
-    rect->localEulerAngles({0, 0, 0});
-    auto t = Tween::ShakeRotation(rect, 0.5f, 10, 50, 90, true, ShakeRandomness::Full);
+    rect->SetLocalAngles({0, 0, 0});
+    auto t = Tween::ShakeRotation(rect, 0.5f, 10, 50, 90, true, ShakeJitter::Full);
     Frames(3);
-    EXPECT_NE(rect->localRotation(), Quaternion::Identity());
+    EXPECT_NE(rect->LocalRotation(), Quaternion::Identity());
     Frames(6);
     EXPECT_TRUE(t.IsActive());
     Frame(kDt);
-    EXPECT_EQ(rect->localRotation(), Quaternion::Identity());
+    EXPECT_EQ(rect->LocalRotation(), Quaternion::Identity());
     EXPECT_FALSE(t.IsActive());
 }
 
 TEST_F(TweenShortcutsTest, PositionShakeEndsWhereItStartedAndSnapsToWholeUnits) {
-    rect->localPosition({0.25f, 0.5f, 0});
+    rect->SetLocalPosition({0.25f, 0.5f, 0});
     int offGrid = 0;
     Tween::ShakePosition(rect, 0.5f, 20, 10, 0, true, true).OnUpdate([&] {
-        Vector3 p = rect->localPosition() - Vector3(0.25f, 0.5f, 0);
+        Vector3 p = rect->LocalPosition() - Vector3(0.25f, 0.5f, 0);
         if (p.x != std::round(p.x) || p.y != std::round(p.y)) ++offGrid;
     });
     Frames(10);
     EXPECT_EQ(offGrid, 0);
-    EXPECT_EQ(rect->localPosition(), Vector3(0.25f, 0.5f, 0));
+    EXPECT_EQ(rect->LocalPosition(), Vector3(0.25f, 0.5f, 0));
 }
 
 TEST_F(TweenShortcutsTest, PunchScaleSwingsBackToTheStartingScale) {
-    rect->localScale({1, 1, 1});
+    rect->SetLocalScale({1, 1, 1});
     float largest = 1;
     auto t = Tween::PunchScale(rect, {0.2f, 0.2f, 0}, 1, 10, 0.8f).OnUpdate([&] {
-        largest = std::max(largest, rect->localScale().x);
-        EXPECT_FLOAT_EQ(rect->localScale().z, 1);
+        largest = std::max(largest, rect->LocalScale().x);
+        EXPECT_FLOAT_EQ(rect->LocalScale().z, 1);
     });
     Frames(19);
     EXPECT_TRUE(t.IsActive());
     Frame(kDt);
     EXPECT_GT(largest, 1.1f);
     EXPECT_LE(largest, 1.2f + 1e-5f);
-    EXPECT_EQ(rect->localScale(), Vector3::One());
+    EXPECT_EQ(rect->LocalScale(), Vector3::One());
 }
 
 TEST_F(TweenShortcutsTest, SeededShakesRepeatThemselves) {
     auto run = [&] {
         Random::InitState(11);
-        rect->localPosition({0, 0, 0});
+        rect->SetLocalPosition({0, 0, 0});
         Tween::ShakePosition(rect, 0.5f, 20, 10, 45);
         Frames(4);
-        return rect->localPosition();
+        return rect->LocalPosition();
     };
     Vector3 first = run();
     Frames(10);
@@ -131,15 +131,15 @@ TEST_F(TweenShortcutsTest, SeededShakesRepeatThemselves) {
 TEST_F(TweenShortcutsTest, MissingTransformIsAnError) {
     auto t = Tween::LocalScale(nullptr, 1.0f, 1);
     EXPECT_FALSE(t.IsActive());
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "Cannot tween the local scale of a missing object"));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error, "Cannot tween the local scale of a missing object"));
 }
 
 TEST_F(TweenShortcutsTest, DestroyingTheObjectKillsItsShortcutTweens) {
-    Transform* t = item->transform();
+    Transform* t = item->GetTransform();
     Tween::LocalScale(t, 2.0f, 1);
     Tween::ShakeRotation(t, 1, 10);
     EXPECT_EQ(Tween::CountByTarget(t), 2);
-    Object::DestroyImmediate(item.Get());
+    Object::DestroyNow(item.Get());
     Frames(30);
     EXPECT_EQ(Tween::ActiveCount(), 0);
 }

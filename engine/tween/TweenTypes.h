@@ -4,13 +4,13 @@
 namespace engine {
 
 // How a tween with several cycles (SetLoops) plays each one after the first.
-enum class LoopType : std::uint8_t {
+enum class CycleMode : std::uint8_t {
     Restart,  // every cycle runs from the start value to the end value again
-    Yoyo,     // cycles alternate: there and back; an even count ends where it started
+    PingPong,     // cycles alternate: there and back; an even count ends where it started
 };
 
 // How a shake picks its directions (see Tween::Shake).
-enum class ShakeRandomness {
+enum class ShakeJitter {
     // Each shake turns from the previous direction by 180 degrees give or take up to
     // `randomness` degrees, at the full strength the fade-out allows.
     Default,

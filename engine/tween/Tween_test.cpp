@@ -11,7 +11,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
 #include "engine/testkit/EngineTest.h"
 
@@ -30,7 +30,7 @@ protected:
         for (int i = 0; i < n; ++i) Frame(dt);
     }
     // A float tween of `value` with a linear ease, the easiest to check by hand.
-    Tweener Linear(float end, float duration) {
+    TweenHandle Linear(float end, float duration) {
         return Tween::To([this] { return value; }, [this](float v) { value = v; }, end, duration)
             .SetEase(Ease::Linear);
     }
@@ -174,23 +174,23 @@ TEST_F(TweenTest, TimeScaleZeroStopsGameTimeButNotRealTime) {
     float game = 0, real = 0;
     int gameCalls = 0, realCalls = 0;
     Tween::To([&] { return game; }, [&](float v) { game = v; }, 1.0f, 1);
-    Tween::To([&] { return real; }, [&](float v) { real = v; }, 1.0f, 1).SetUpdate(true);
+    Tween::To([&] { return real; }, [&](float v) { real = v; }, 1.0f, 1).UseRealTime(true);
     Tween::DelayedCall(0.5f, [&] { ++gameCalls; });
     Tween::DelayedCall(0.5f, [&] { ++realCalls; }, true);
-    Time::timeScale(0);
+    Time::SetScale(0);
     Frames(10);
     EXPECT_FLOAT_EQ(game, 0);
     EXPECT_EQ(gameCalls, 0);
     EXPECT_FLOAT_EQ(real, 1);
     EXPECT_EQ(realCalls, 1);
-    Time::timeScale(1);
+    Time::SetScale(1);
     Frames(10);
     EXPECT_FLOAT_EQ(game, 1);
     EXPECT_EQ(gameCalls, 1);
 }
 
 TEST_F(TweenTest, TimeScaleSpeedsGameTimeTweens) {
-    Time::timeScale(2);
+    Time::SetScale(2);
     Linear(10, 1);
     Frames(5);
     EXPECT_FLOAT_EQ(value, 10);
@@ -220,7 +220,7 @@ TEST_F(TweenTest, YoyoTwiceGoesOutAndComesBackToTheStart) {
     Vector3 scale = Vector3::One();
     int completes = 0;
     auto t = Tween::To([&] { return scale; }, [&](Vector3 v) { scale = v; }, Vector3::One() * 1.15f, 0.15f)
-                 .SetLoops(2, LoopType::Yoyo)
+                 .SetLoops(2, CycleMode::PingPong)
                  .OnComplete([&] { ++completes; });
     EXPECT_FLOAT_EQ(t.Duration(true), 0.3f);
     Frame(0.15f);
@@ -239,7 +239,7 @@ TEST_F(TweenTest, EvenYoyoCountsEndAtTheStartAndOddOnesAtTheEnd) {
     for (Case c : {Case{2, 0}, Case{4, 0}, Case{3, 1}}) {
         SCOPED_TRACE(c.loops);
         value = 0;
-        Linear(1, 0.2f).SetLoops(c.loops, LoopType::Yoyo);
+        Linear(1, 0.2f).SetLoops(c.loops, CycleMode::PingPong);
         Frames(2 * c.loops - 1);
         EXPECT_GT(value, 0.0f);
         EXPECT_LT(value, 1.0f);
@@ -251,7 +251,7 @@ TEST_F(TweenTest, EvenYoyoCountsEndAtTheStartAndOddOnesAtTheEnd) {
 
 TEST_F(TweenTest, RestartLoopsRunFromTheStartEachCycle) {
     int steps = 0, completes = 0;
-    Linear(1, 0.5f).SetLoops(3, LoopType::Restart).OnStepComplete([&] { ++steps; }).OnComplete([&] { ++completes; });
+    Linear(1, 0.5f).SetLoops(3, CycleMode::Restart).OnCycleComplete([&] { ++steps; }).OnComplete([&] { ++completes; });
     Frames(5);
     EXPECT_FLOAT_EQ(value, 1);
     EXPECT_EQ(steps, 1);
@@ -265,7 +265,7 @@ TEST_F(TweenTest, RestartLoopsRunFromTheStartEachCycle) {
 
 TEST_F(TweenTest, EndlessYoyoNeverCompletes) {
     int completes = 0;
-    auto t = Linear(1, 0.3f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completes; });
+    auto t = Linear(1, 0.3f).SetLoops(-1, CycleMode::PingPong).OnComplete([&] { ++completes; });
     for (int i = 0; i < 200; ++i) {
         Frame(kDt);
         ASSERT_GE(value, 0.0f);
@@ -279,7 +279,7 @@ TEST_F(TweenTest, EndlessYoyoNeverCompletes) {
 
 TEST_F(TweenTest, LongFrameCrossesSeveralCycles) {
     int steps = 0;
-    Linear(1, 0.1f).SetLoops(3, LoopType::Yoyo).OnStepComplete([&] { ++steps; });
+    Linear(1, 0.1f).SetLoops(3, CycleMode::PingPong).OnCycleComplete([&] { ++steps; });
     Frame(0.25f);
     EXPECT_EQ(steps, 2);
     EXPECT_NEAR(value, 0.5f, 1e-4);
@@ -317,8 +317,8 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndCallsBackOnce) {
 }
 
 TEST_F(TweenTest, KillByTargetReachesOnlyThatTargetsTweens) {
-    auto a = GameObject::Create("A");
-    auto b = GameObject::Create("B");
+    auto a = SceneObject::Create("A");
+    auto b = SceneObject::Create("B");
     float va = 0, vb = 0;
     int aCompletes = 0, callDone = 0;
     auto ta = Tween::To(a.Get(), [&] { return va; }, [&](float v) { va = v; }, 1.0f, 1).OnComplete([&] { ++aCompletes; });
@@ -337,7 +337,7 @@ TEST_F(TweenTest, KillByTargetReachesOnlyThatTargetsTweens) {
 }
 
 TEST_F(TweenTest, KillByTargetWithCompleteFinishesEach) {
-    auto a = GameObject::Create("A");
+    auto a = SceneObject::Create("A");
     int callDone = 0;
     Tween::To(a.Get(), [this] { return value; }, [this](float v) { value = v; }, 5.0f, 1);
     Tween::DelayedCall(1, [&] { ++callDone; }).SetTarget(a.Get());
@@ -349,8 +349,8 @@ TEST_F(TweenTest, KillByTargetWithCompleteFinishesEach) {
 TEST_F(TweenTest, KillsInsideCallbacksAreSafe) {
     float other = 0;
     int otherUpdates = 0, selfUpdates = 0, completes = 0;
-    Tweener second;
-    Tweener first = Linear(1, 1).OnUpdate([&] {
+    TweenHandle second;
+    TweenHandle first = Linear(1, 1).OnUpdate([&] {
         ++selfUpdates;
         first.Kill();     // itself, mid-update
         second.Kill();    // a tween later in the same update
@@ -368,7 +368,7 @@ TEST_F(TweenTest, KillsInsideCallbacksAreSafe) {
 
 TEST_F(TweenTest, KillWithCompleteFromItsOwnCallbacksEndsOnce) {
     int updates = 0, completes = 0;
-    Tweener t;
+    TweenHandle t;
     t = Linear(1, 1)
             .OnUpdate([&] {
                 ++updates;
@@ -387,7 +387,7 @@ TEST_F(TweenTest, KillWithCompleteFromItsOwnCallbacksEndsOnce) {
 
 TEST_F(TweenTest, CallbackThatReplacesOrClearsItselfTakesEffect) {
     int first = 0, second = 0;
-    Tweener t;
+    TweenHandle t;
     t = Linear(1, 1).OnUpdate([&] {
         ++first;
         t.OnUpdate([&] {
@@ -414,14 +414,14 @@ TEST_F(TweenTest, TweensMadeInsideCallbacksStartNextUpdate) {
 // ---- Targets ----
 
 TEST_F(TweenTest, DestroyedTargetKillsTheTweenSilently) {
-    auto go = GameObject::Create("Card");
-    Transform* t = go->transform();
+    auto go = SceneObject::Create("Card");
+    Transform* t = go->GetTransform();
     int setterCalls = 0, callbacks = 0;
     auto tween = Tween::To(
-                     t, [t] { return t->localPosition().x; },
+                     t, [t] { return t->LocalPosition().x; },
                      [&, t](float x) {
                          ++setterCalls;
-                         t->localPosition({x, 0, 0});
+                         t->SetLocalPosition({x, 0, 0});
                      },
                      5.0f, 1)
                      .OnUpdate([&] { ++callbacks; })
@@ -429,7 +429,7 @@ TEST_F(TweenTest, DestroyedTargetKillsTheTweenSilently) {
     auto call = Tween::DelayedCall(0.5f, [&] { ++callbacks; }).SetTarget(go.Get());
     Frames(2);
     int seenCallbacks = callbacks;
-    Object::DestroyImmediate(go.Get());
+    Object::DestroyNow(go.Get());
     EXPECT_EQ(Tween::CountByTarget(t), 0) << "a dead target matches nothing";
     tween.Kill(true);  // completing a tween of a dead target is silent too
     Frames(20);
@@ -441,7 +441,7 @@ TEST_F(TweenTest, DestroyedTargetKillsTheTweenSilently) {
 }
 
 TEST_F(TweenTest, DeferredDestroyStopsTheTweenOnceItHappened) {
-    auto go = GameObject::Create("Panel");
+    auto go = SceneObject::Create("Panel");
     int calls = 0;
     Tween::DelayedCall(0.25f, [&] { ++calls; }).SetTarget(go.Get());
     Frame(kDt);
@@ -453,8 +453,8 @@ TEST_F(TweenTest, DeferredDestroyStopsTheTweenOnceItHappened) {
 }
 
 TEST_F(TweenTest, TweenOfAnAlreadyDestroyedTargetIsNeverMade) {
-    auto go = GameObject::Create("Gone");
-    Object::DestroyImmediate(go.Get());
+    auto go = SceneObject::Create("Gone");
+    Object::DestroyNow(go.Get());
     auto byRef = Tween::To(go, [this] { return value; }, [this](float v) { value = v; }, 1.0f, 1);
     auto call = Tween::DelayedCall(1, [] {}).SetTarget(go);
     EXPECT_FALSE(byRef.IsActive());
@@ -470,7 +470,7 @@ TEST_F(TweenTest, ChangedStartAndEndValuesReplayTheTweenFromTheGivenStart) {
     auto t = Linear(10, 1);
     Frames(5);
     value = 42;  // wherever the element stands now
-    t.ChangeStartValue(-10.0f).ChangeEndValue(20.0f);
+    t.RetargetFrom(-10.0f).RetargetTo(20.0f);
     EXPECT_FLOAT_EQ(value, -10) << "a rewind shows the new start at once";
     Frames(5);
     EXPECT_FLOAT_EQ(value, 5);
@@ -503,7 +503,7 @@ TEST_F(TweenTest, KeptTweenCompletesAndRunsAgainOnNewValues) {
 TEST_F(TweenTest, ChangeEndValueCanSnapTheStartToWhereTheValueIsNow) {
     auto t = Linear(10, 1);
     Frames(5);
-    t.ChangeEndValue(0.0f, 0.5f, true);
+    t.RetargetTo(0.0f, 0.5f, true);
     EXPECT_FLOAT_EQ(t.StartValue<float>(), 5);
     Frames(5);
     EXPECT_FLOAT_EQ(value, 0);
@@ -511,9 +511,9 @@ TEST_F(TweenTest, ChangeEndValueCanSnapTheStartToWhereTheValueIsNow) {
 
 TEST_F(TweenTest, ValuesOfTheWrongTypeAreRefused) {
     auto t = Linear(10, 1);
-    t.ChangeEndValue(Color::White());
-    EXPECT_TRUE(log().ContainsSubstring(LogLevel::Error, "does not hold a value of that type"));
-    t.ChangeEndValue(4);  // a whole number converts to the float tween
+    t.RetargetTo(Color::White());
+    EXPECT_TRUE(Logged().ContainsSubstring(LogLevel::Error, "does not hold a value of that type"));
+    t.RetargetTo(4);  // a whole number converts to the float tween
     EXPECT_FLOAT_EQ(t.EndValue<float>(), 4);
 }
 
@@ -529,23 +529,23 @@ TEST_F(TweenTest, RestartRunsTheDelayAgain) {
 }
 
 TEST_F(TweenTest, HandlesOfDeadTweensReadAsInactiveAndDoNothing) {
-    Tweener none;
+    TweenHandle none;
     EXPECT_FALSE(none.IsActive());
     EXPECT_FALSE(static_cast<bool>(none));
-    none.Pause().Play().Restart().SetEase(Ease::Linear).ChangeEndValue(1.0f);
+    none.Pause().Play().Restart().SetEase(Ease::Linear).RetargetTo(1.0f);
     none.Kill(true);
 
     auto t = Linear(1, 0.1f);
     Frame(kDt);
     ASSERT_FALSE(t.IsActive());
-    t.Restart().Play().ChangeStartValue(5.0f);
+    t.Restart().Play().RetargetFrom(5.0f);
     t.Kill(true);
     EXPECT_FALSE(t.IsPlaying());
     EXPECT_FALSE(t.IsComplete());
     EXPECT_FLOAT_EQ(t.Elapsed(), 0);
     Frames(3);
     EXPECT_FLOAT_EQ(value, 1);
-    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+    EXPECT_EQ(Logged().Count(LogLevel::Error), 0);
 }
 
 // ---- Errors and resets ----
@@ -557,7 +557,7 @@ TEST_F(TweenTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
     Frames(2);
     EXPECT_FLOAT_EQ(value, 1) << "the throwing tween still ran to its end";
     EXPECT_FLOAT_EQ(other, 1);
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "Exception in tween OnUpdate: boom"));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error, "Exception in tween OnUpdate: boom"));
 }
 
 TEST_F(TweenTest, ExceptionInASetterKillsOnlyThatTween) {
@@ -566,7 +566,7 @@ TEST_F(TweenTest, ExceptionInASetterKillsOnlyThatTween) {
     Tween::To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 0.2f);
     Frames(2);
     EXPECT_FLOAT_EQ(other, 1);
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "Exception in tween update: bad"));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error, "Exception in tween update: bad"));
     EXPECT_EQ(Tween::ActiveCount(), 0);
 }
 

@@ -2,13 +2,13 @@
 
 namespace engine::ui {
 
-RINGLET_DEFINE_TYPE(Button, "engine.ui.Button") { type.Field("m_OnClick", &Button::_onClick); }
+RINGLET_DEFINE_TYPE(Button, "engine.ui.Button") { type.Field("onClick", &Button::_onClick); }
 
 void Button::Press() {
     if (!IsActive() || !IsInteractable()) return;
     _onClick.Invoke();
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnClicked(PointerEvent&) { Press(); }
 
 }  // namespace engine::ui

@@ -1,17 +1,17 @@
 #pragma once
 #include "engine/ui/DesignerEvent.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Widget.h"
 
 namespace engine::ui {
 
 // A control that clicks: a press and a release on it while it is interactable.
-class Button : public Selectable, public IPointerClickHandler {
-    RINGLET_TYPE(Button, Selectable)
+class Button : public Widget, public IClickReceiver {
+    RINGLET_TYPE(Button, Widget)
 public:
-    DesignerEvent<>& onClick() { return _onClick; }
+    DesignerEvent<>& OnClick() { return _onClick; }
     // Clicks from code, under the same conditions as a tap.
     void Press();
-    void OnPointerClick(PointerEventData& eventData) override;
+    void OnClicked(PointerEvent& eventData) override;
 
 private:
     DesignerEvent<> _onClick;

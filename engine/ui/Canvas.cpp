@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Mathf.h"
-#include "engine/object/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/object/SceneObject.h"
 #include "engine/ui/ICanvasCamera.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UISystem.h"
@@ -11,136 +11,136 @@
 namespace engine::ui {
 
 RINGLET_DEFINE_TYPE(Canvas, "engine.ui.Canvas") {
-    type.Field("m_RenderMode", &Canvas::_renderMode);
-    type.Field("m_SortingOrder", &Canvas::_sortingOrder);
-    type.Field("m_OverrideSorting", &Canvas::_overrideSorting);
-    type.Field("m_SortingLayerName", &Canvas::_sortingLayerName);
-    type.Field("m_Camera", &Canvas::_worldCamera);
-    type.Field("m_PlaneDistance", &Canvas::_planeDistance);
-    type.Field("m_ScaleFactor", &Canvas::_scaleFactor);
-    type.Field("m_ReferenceResolution", &Canvas::_referenceResolution);
-    type.Field("m_MatchWidthOrHeight", &Canvas::_matchWidthOrHeight);
-    type.Field("m_ReferencePixelsPerUnit", &Canvas::_referencePixelsPerUnit);
+    type.Field("mode", &Canvas::_mode);
+    type.Field("sortingOrder", &Canvas::_sortingOrder);
+    type.Field("overrideSorting", &Canvas::_overrideSorting);
+    type.Field("sortingLayerName", &Canvas::_sortingLayerName);
+    type.Field("viewCamera", &Canvas::_worldCamera);
+    type.Field("planeDistance", &Canvas::_planeDistance);
+    type.Field("scaleFactor", &Canvas::_scaleFactor);
+    type.Field("referenceResolution", &Canvas::_referenceResolution);
+    type.Field("matchWidthOrHeight", &Canvas::_matchWidthOrHeight);
+    type.Field("referencePixelsPerUnit", &Canvas::_referencePixelsPerUnit);
 }
 
-void Canvas::renderMode(RenderMode mode) {
-    _renderMode = mode;
+void Canvas::SetMode(CanvasMode mode) {
+    _mode = mode;
     UpdateGeometry();
 }
 
-void Canvas::worldCamera(Component* camera) {
+void Canvas::SetViewCamera(Component* camera) {
     _worldCamera = camera;
     UpdateGeometry();
 }
 
-void Canvas::planeDistance(float d) {
+void Canvas::SetPlaneDistance(float d) {
     _planeDistance = d;
     UpdateGeometry();
 }
 
-float Canvas::scaleFactor() const {
+float Canvas::ScaleFactor() const {
     if (_referenceResolution.x > 0 && _referenceResolution.y > 0) {
-        float logW = std::log2(static_cast<float>(Screen::width()) / _referenceResolution.x);
-        float logH = std::log2(static_cast<float>(Screen::height()) / _referenceResolution.y);
-        return std::exp2(Mathf::Lerp(logW, logH, _matchWidthOrHeight));
+        float logW = std::log2(static_cast<float>(Screen::Width()) / _referenceResolution.x);
+        float logH = std::log2(static_cast<float>(Screen::Height()) / _referenceResolution.y);
+        return std::exp2(Math::Lerp(logW, logH, _matchWidthOrHeight));
     }
     return _scaleFactor;
 }
 
-void Canvas::scaleFactor(float value) {
+void Canvas::SetScaleFactor(float value) {
     _scaleFactor = value > 0 ? value : 1.0f;
     _referenceResolution = {};
     UpdateGeometry();
 }
 
-void Canvas::referenceResolution(Vector2 value) {
+void Canvas::SetReferenceResolution(Vector2 value) {
     _referenceResolution = value;
     UpdateGeometry();
 }
 
-void Canvas::matchWidthOrHeight(float value) {
-    _matchWidthOrHeight = Mathf::Clamp01(value);
+void Canvas::SetMatchWidthOrHeight(float value) {
+    _matchWidthOrHeight = Math::Clamp01(value);
     UpdateGeometry();
 }
 
-Canvas* Canvas::rootCanvas() const {
+Canvas* Canvas::RootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
-    for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+    for (Transform* t = GetTransform()->Parent(); t; t = t->Parent())
+        if (auto* c = t->Owner()->GetComponent<Canvas>()) root = c;
     return root;
 }
 
-bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
+bool Canvas::IsRootCanvas() const { return RootCanvas() == this; }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+AnchoredTransform* Canvas::Anchored() const { return dynamic_cast<AnchoredTransform*>(GetTransform()); }
 
-Rect Canvas::pixelRect() const {
-    return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+Rect Canvas::PixelRect() const {
+    return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 
 void Canvas::UpdateGeometry() {
-    if (!gameObject() || !isRootCanvas() || _renderMode == RenderMode::WorldSpace) return;
-    RectTransform* rt = rectTransform();
+    if (!Owner() || !IsRootCanvas() || _mode == CanvasMode::InWorld) return;
+    AnchoredTransform* rt = Anchored();
     if (!rt) return;
-    float w = static_cast<float>(Screen::width());
-    float h = static_cast<float>(Screen::height());
-    float s = scaleFactor();
+    float w = static_cast<float>(Screen::Width());
+    float h = static_cast<float>(Screen::Height());
+    float s = ScaleFactor();
     if (!(s > 0)) s = 1;
-    rt->anchorMin({0, 0});
-    rt->anchorMax({0, 0});
-    rt->pivot({0.5f, 0.5f});
-    rt->sizeDelta({w / s, h / s});
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSize({w / s, h / s});
 
-    auto* camera = _renderMode == RenderMode::ScreenSpaceCamera ? dynamic_cast<ICanvasCamera*>(_worldCamera.Get())
+    auto* camera = _mode == CanvasMode::ScreenCamera ? dynamic_cast<ICanvasCamera*>(_worldCamera.Get())
                                                                 : nullptr;
     if (camera) {
-        Transform* ct = _worldCamera->transform();
+        Transform* ct = _worldCamera->GetTransform();
         float worldScale = camera->ViewHeightAt(_planeDistance) * s / h;
-        rt->position(ct->position() + ct->rotation() * (Vector3::Forward() * _planeDistance));
-        rt->rotation(ct->rotation());
-        rt->localScale({worldScale, worldScale, worldScale});
+        rt->SetPosition(ct->Position() + ct->Rotation() * (Vector3::Forward() * _planeDistance));
+        rt->SetRotation(ct->Rotation());
+        rt->SetLocalScale({worldScale, worldScale, worldScale});
         return;
     }
-    if (rt->parent()) rt->position({w / 2, h / 2, 0});
-    else rt->anchoredPosition3D({w / 2, h / 2, 0});
-    rt->rotation(Quaternion::Identity());
-    rt->localScale({s, s, s});
+    if (rt->Parent()) rt->SetPosition({w / 2, h / 2, 0});
+    else rt->SetAnchorOffset3({w / 2, h / 2, 0});
+    rt->SetRotation(Quaternion::Identity());
+    rt->SetLocalScale({s, s, s});
 }
 
 Vector3 Canvas::ScreenToCanvas(Vector2 screen) const {
-    const Canvas* root = rootCanvas();
-    RectTransform* rt = root->rectTransform();
+    const Canvas* root = RootCanvas();
+    AnchoredTransform* rt = root->Anchored();
     if (!rt) return screen;
-    Rect r = rt->rect();
-    float w = static_cast<float>(Screen::width());
-    float h = static_cast<float>(Screen::height());
+    Rect r = rt->GetRect();
+    float w = static_cast<float>(Screen::Width());
+    float h = static_cast<float>(Screen::Height());
     return {r.x + screen.x / w * r.width, r.y + screen.y / h * r.height, 0};
 }
 
 Vector2 Canvas::CanvasToScreen(Vector3 local) const {
-    const Canvas* root = rootCanvas();
-    RectTransform* rt = root->rectTransform();
+    const Canvas* root = RootCanvas();
+    AnchoredTransform* rt = root->Anchored();
     if (!rt) return local;
-    Rect r = rt->rect();
-    float w = static_cast<float>(Screen::width());
-    float h = static_cast<float>(Screen::height());
+    Rect r = rt->GetRect();
+    float w = static_cast<float>(Screen::Width());
+    float h = static_cast<float>(Screen::Height());
     if (r.width == 0 || r.height == 0) return {};
     return {(local.x - r.x) / r.width * w, (local.y - r.y) / r.height * h};
 }
 
 Vector2 Canvas::WorldToScreen(Vector3 world) const {
-    const Canvas* root = rootCanvas();
-    return CanvasToScreen(root->transform()->InverseTransformPoint(world));
+    const Canvas* root = RootCanvas();
+    return CanvasToScreen(root->GetTransform()->InverseTransformPoint(world));
 }
 
 Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
-    const Canvas* root = rootCanvas();
-    return root->transform()->TransformPoint(ScreenToCanvas(screen));
+    const Canvas* root = RootCanvas();
+    return root->GetTransform()->TransformPoint(ScreenToCanvas(screen));
 }
 
 void Canvas::ForceUpdateCanvases() { UISystem::RunLayout(); }
 
-void Canvas::Awake() {
+void Canvas::OnCreate() {
     UISystem::RegisterCanvas(this);
     UpdateGeometry();
 }

@@ -2,12 +2,12 @@
 #include <string>
 
 #include "engine/core/Rect.h"
-#include "engine/object/Behaviour.h"
-#include "engine/object/RectTransform.h"
+#include "engine/object/LifecycleComponent.h"
+#include "engine/object/AnchoredTransform.h"
 
 namespace engine::ui {
 
-enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+enum class CanvasMode { ScreenOverlay, ScreenCamera, InWorld };
 
 // The root of what is drawn. A root canvas in a screen-space mode covers the screen: its
 // rectangle is the screen size divided by the scale factor, and its scale is the scale factor,
@@ -16,37 +16,37 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // with a camera that implements ICanvasCamera, the canvas sits at the plane distance in front of
 // the camera and fills its view; without one it stays in overlay geometry. A disabled canvas
 // hides everything under it. Nested canvases sort with their root unless they override sorting.
-class Canvas : public Behaviour {
-    RINGLET_TYPE(Canvas, Behaviour)
+class Canvas : public LifecycleComponent {
+    RINGLET_TYPE(Canvas, LifecycleComponent)
 public:
-    RenderMode renderMode() const { return _renderMode; }
-    void renderMode(RenderMode mode);
-    int sortingOrder() const { return _sortingOrder; }
-    void sortingOrder(int order) { _sortingOrder = order; }
-    bool overrideSorting() const { return _overrideSorting; }
-    void overrideSorting(bool value) { _overrideSorting = value; }
-    const std::string& sortingLayerName() const { return _sortingLayerName; }
-    void sortingLayerName(const std::string& name) { _sortingLayerName = name; }
+    CanvasMode GetMode() const { return _mode; }
+    void SetMode(CanvasMode mode);
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    bool OverrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    const std::string& SortingLayerName() const { return _sortingLayerName; }
+    void SetSortingLayerName(const std::string& name) { _sortingLayerName = name; }
     // The camera a camera-mode canvas is drawn through (any camera component).
-    Component* worldCamera() const { return _worldCamera.Get(); }
-    void worldCamera(Component* camera);
-    float planeDistance() const { return _planeDistance; }
-    void planeDistance(float d);
+    Component* ViewCamera() const { return _worldCamera.Get(); }
+    void SetViewCamera(Component* camera);
+    float PlaneDistance() const { return _planeDistance; }
+    void SetPlaneDistance(float d);
 
     // The scale in use: the constant one, or the one the reference resolution gives.
-    float scaleFactor() const;
-    void scaleFactor(float value);
-    Vector2 referenceResolution() const { return _referenceResolution; }
-    void referenceResolution(Vector2 value);
-    float matchWidthOrHeight() const { return _matchWidthOrHeight; }
-    void matchWidthOrHeight(float value);
-    float referencePixelsPerUnit() const { return _referencePixelsPerUnit; }
+    float ScaleFactor() const;
+    void SetScaleFactor(float value);
+    Vector2 ReferenceResolution() const { return _referenceResolution; }
+    void SetReferenceResolution(Vector2 value);
+    float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
+    void SetMatchWidthOrHeight(float value);
+    float ReferencePixelsPerUnit() const { return _referencePixelsPerUnit; }
 
-    bool isRootCanvas() const;
-    Canvas* rootCanvas() const;
-    RectTransform* rectTransform() const;
+    bool IsRootCanvas() const;
+    Canvas* RootCanvas() const;
+    AnchoredTransform* Anchored() const;
     // The screen area the canvas covers, in pixels.
-    Rect pixelRect() const;
+    Rect PixelRect() const;
 
     // Places a root canvas from the screen; the engine calls it whenever that may have changed.
     void UpdateGeometry();
@@ -60,12 +60,12 @@ public:
     static void ForceUpdateCanvases();
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
 
 private:
-    RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
+    CanvasMode _mode = CanvasMode::ScreenOverlay;
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     std::string _sortingLayerName = "Default";

@@ -1,27 +1,27 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/core/Mathf.h"
-#include "engine/object/GameObject.h"
-#include "engine/ui/Selectable.h"
+#include "engine/core/Math.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Widget.h"
 
 namespace engine::ui {
 
 RINGLET_DEFINE_TYPE(CanvasGroup, "engine.ui.CanvasGroup") {
-    type.Field("m_Alpha", &CanvasGroup::_alpha);
-    type.Field("m_Interactable", &CanvasGroup::_interactable);
-    type.Field("m_BlocksRaycasts", &CanvasGroup::_blocksRaycasts);
-    type.Field("m_IgnoreParentGroups", &CanvasGroup::_ignoreParentGroups);
+    type.Field("alpha", &CanvasGroup::_alpha);
+    type.Field("interactable", &CanvasGroup::_interactable);
+    type.Field("blocksTouches", &CanvasGroup::_blocksTouches);
+    type.Field("ignoreParentGroups", &CanvasGroup::_ignoreParentGroups);
 }
 
-void CanvasGroup::alpha(float value) { _alpha = Mathf::Clamp01(value); }
+void CanvasGroup::SetAlpha(float value) { _alpha = Math::Clamp01(value); }
 
-void CanvasGroup::interactable(bool value) {
+void CanvasGroup::SetInteractable(bool value) {
     if (_interactable == value) return;
     _interactable = value;
     NotifySelectables();
 }
 
-void CanvasGroup::ignoreParentGroups(bool value) {
+void CanvasGroup::SetIgnoreParentGroups(bool value) {
     if (_ignoreParentGroups == value) return;
     _ignoreParentGroups = value;
     NotifySelectables();
@@ -32,8 +32,8 @@ void CanvasGroup::OnDisable() { NotifySelectables(); }
 
 // Buttons below show their disabled look as soon as a group locks them.
 void CanvasGroup::NotifySelectables() {
-    if (!gameObject()) return;
-    for (auto* s : gameObject()->GetComponentsInChildren<Selectable>(true)) s->RefreshState();
+    if (!Owner()) return;
+    for (auto* s : Owner()->FindAllInChildren<Widget>(true)) s->RefreshState();
 }
 
 }  // namespace engine::ui

@@ -1,22 +1,22 @@
 #pragma once
-#include "engine/object/Behaviour.h"
+#include "engine/object/LifecycleComponent.h"
 
 namespace engine::ui {
 
 // Fades, locks and lets touches through a whole branch at once. The groups on an object's path
 // combine (alpha multiplies, interactable and blocksRaycasts must all hold) up to the first group
 // that ignores its parents. A disabled group has no effect.
-class CanvasGroup : public Behaviour {
-    RINGLET_TYPE(CanvasGroup, Behaviour)
+class CanvasGroup : public LifecycleComponent {
+    RINGLET_TYPE(CanvasGroup, LifecycleComponent)
 public:
-    float alpha() const { return _alpha; }
-    void alpha(float value);
-    bool interactable() const { return _interactable; }
-    void interactable(bool value);
-    bool blocksRaycasts() const { return _blocksRaycasts; }
-    void blocksRaycasts(bool value) { _blocksRaycasts = value; }
-    bool ignoreParentGroups() const { return _ignoreParentGroups; }
-    void ignoreParentGroups(bool value);
+    float GetAlpha() const { return _alpha; }
+    void SetAlpha(float value);
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool value);
+    bool BlocksTouches() const { return _blocksTouches; }
+    void SetBlocksTouches(bool value) { _blocksTouches = value; }
+    bool IgnoreParentGroups() const { return _ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool value);
 
 protected:
     void OnEnable() override;
@@ -26,7 +26,7 @@ private:
     void NotifySelectables();
     float _alpha = 1;
     bool _interactable = true;
-    bool _blocksRaycasts = true;
+    bool _blocksTouches = true;
     bool _ignoreParentGroups = false;
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/ui/PersistentCall.h"
+#include "engine/ui/WiredCall.h"
 
 namespace engine::ui {
 
@@ -24,7 +24,7 @@ public:
     void AddListener(Listener listener) { _listeners.Add(std::move(listener)); }
     void RemoveListener(const Listener& listener) { _listeners.Remove(listener); }
     void RemoveAllListeners() { _listeners.Clear(); }
-    int listenerCount() const { return _listeners.Count(); }
+    int ListenerCount() const { return _listeners.Count(); }
 
     void Invoke(A... args) const {
         auto calls = _calls;  // a wired call may rewire the event while it runs
@@ -38,7 +38,7 @@ public:
     }
 
     int GetPersistentEventCount() const { return static_cast<int>(_calls.size()); }
-    const PersistentCall* GetPersistentCall(int index) const {
+    const WiredCall* GetPersistentCall(int index) const {
         return index >= 0 && index < GetPersistentEventCount() ? &_calls[static_cast<std::size_t>(index)] : nullptr;
     }
     std::string GetPersistentMethodName(int index) const {
@@ -50,14 +50,14 @@ public:
         return c ? c->target.Get() : nullptr;
     }
     // Wires a call as a document would.
-    void AddPersistentListener(Object* target, std::string method, PersistentArgument argument = {}) {
+    void AddPersistentListener(Object* target, std::string method, WiredArgument argument = {}) {
         _calls.push_back({target, std::move(method), std::move(argument)});
     }
 
-    static void DeclareFields(RecordBuilder<DesignerEvent>& b) { b.Field("m_PersistentCalls", &DesignerEvent::_calls); }
+    static void DeclareFields(RecordBuilder<DesignerEvent>& b) { b.Field("wiredCalls", &DesignerEvent::_calls); }
 
 private:
-    std::vector<PersistentCall> _calls;
+    std::vector<WiredCall> _calls;
     Event<void(A...)> _listeners;
 };
 

@@ -13,8 +13,8 @@
 namespace engine::ui {
 namespace {
 
-class Receiver : public Behaviour {
-    RINGLET_TYPE(Receiver, Behaviour)
+class Receiver : public LifecycleComponent {
+    RINGLET_TYPE(Receiver, LifecycleComponent)
 public:
     std::vector<std::string> calls;
     void Show() { calls.push_back("Show"); }
@@ -35,7 +35,7 @@ class UiDesignerEventTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        receiver = GameObject::Create("Receiver")->AddComponent<Receiver>();
+        receiver = SceneObject::Create("Receiver")->AddComponent<Receiver>();
     }
     Receiver* receiver = nullptr;
 };
@@ -45,11 +45,11 @@ TEST_F(UiDesignerEventTest, WiredCallsRunFirstThenCodeListeners) {
     std::vector<std::string>* calls = &receiver->calls;
     e.AddListener([calls] { calls->push_back("code"); });
     e.AddPersistentListener(receiver, "Show");
-    e.AddPersistentListener(receiver, "SetVolume", PersistentArgument::Of(0.5f));
-    e.AddPersistentListener(receiver, "SetVolume", PersistentArgument::Of(1));  // a whole number fits a float
-    e.AddPersistentListener(receiver, "SetCount", PersistentArgument::Of(3));
-    e.AddPersistentListener(receiver, "SetName", PersistentArgument::Of("Mia"));
-    e.AddPersistentListener(receiver, "SetOn", PersistentArgument::Of(true));
+    e.AddPersistentListener(receiver, "SetVolume", WiredArgument::Of(0.5f));
+    e.AddPersistentListener(receiver, "SetVolume", WiredArgument::Of(1));  // a whole number fits a float
+    e.AddPersistentListener(receiver, "SetCount", WiredArgument::Of(3));
+    e.AddPersistentListener(receiver, "SetName", WiredArgument::Of("Mia"));
+    e.AddPersistentListener(receiver, "SetOn", WiredArgument::Of(true));
     e.Invoke();
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Show", "SetVolume 0.500000", "SetVolume 1.000000",
                                                          "SetCount 3", "SetName Mia", "SetOn true", "code"}));
@@ -62,7 +62,7 @@ TEST_F(UiDesignerEventTest, OneArgumentEventsPassTheirValueUnlessTheCallFixesOne
     float heard = -1;
     e.AddListener([&](float v) { heard = v; });
     e.AddPersistentListener(receiver, "SetVolume");
-    e.AddPersistentListener(receiver, "SetVolume", PersistentArgument::Of(0.25f));
+    e.AddPersistentListener(receiver, "SetVolume", WiredArgument::Of(0.25f));
     e.AddPersistentListener(receiver, "Show");
     e.Invoke(0.75f);
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"SetVolume 0.750000", "SetVolume 0.250000", "Show"}));
@@ -84,41 +84,41 @@ TEST_F(UiDesignerEventTest, RemoveAllListenersKeepsTheWiredCalls) {
     e.Invoke();
     EXPECT_EQ(code, 1);
     EXPECT_EQ(receiver->calls.size(), 2u);
-    EXPECT_EQ(e.listenerCount(), 0);
+    EXPECT_EQ(e.ListenerCount(), 0);
 }
 
 TEST_F(UiDesignerEventTest, BrokenWiringIsReportedAndSkipped) {
     DesignerEvent<> e;
     e.AddPersistentListener(receiver, "Hide");
-    e.AddPersistentListener(receiver, "SetVolume", PersistentArgument::Of("loud"));
+    e.AddPersistentListener(receiver, "SetVolume", WiredArgument::Of("loud"));
     e.AddPersistentListener(receiver, "SetVolume");  // needs an argument the event does not carry
     e.AddPersistentListener(receiver, "Show");
     e.Invoke();
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Show"}));
-    EXPECT_TRUE(log().Contains(LogLevel::Warning, "Designer event: Receiver (Tests.Receiver) has no method \"Hide\""));
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "Designer event: the argument does not fit Receiver (Tests.Receiver).SetVolume"));
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "Designer event: Receiver (Tests.Receiver).SetVolume needs an argument"));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Warning, "Designer event: Receiver (Tests.Receiver) has no method \"Hide\""));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error, "Designer event: the argument does not fit Receiver (Tests.Receiver).SetVolume"));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error, "Designer event: Receiver (Tests.Receiver).SetVolume needs an argument"));
 
     // A target that died is passed over without a word.
-    log().Clear();
-    Object::DestroyImmediate(receiver->gameObject());
+    Logged().Clear();
+    Object::DestroyNow(receiver->Owner());
     e.Invoke();
-    EXPECT_TRUE(log().Entries().empty());
+    EXPECT_TRUE(Logged().Entries().empty());
 }
 
 const char* kScene = R"({"objects": [
   {"name": "Canvas", "id": 1, "rect": true, "components": [
-     {"type": "engine.ui.Canvas", "id": 2}, {"type": "engine.ui.GraphicRaycaster", "id": 3}],
+     {"type": "engine.ui.Canvas", "id": 2}, {"type": "engine.ui.HitTester", "id": 3}],
    "children": [
      {"name": "Play", "id": 4, "rect": true,
-      "transform": {"m_AnchorMin": [0, 0], "m_AnchorMax": [0, 0], "m_Pivot": [0, 0], "m_SizeDelta": [200, 100]},
+      "transform": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "size": [200, 100]},
       "components": [{"type": "engine.ui.Image", "id": 5},
-                     {"type": "engine.ui.Button", "id": 6, "fields": {"m_OnClick": {"m_PersistentCalls": [
-                         {"m_Target": {"ref": 9}, "m_MethodName": "SetName", "m_Argument": "Play"},
-                         {"m_Target": {"ref": 9}, "m_MethodName": "Show"}]}}}]},
+                     {"type": "engine.ui.Button", "id": 6, "fields": {"onClick": {"wiredCalls": [
+                         {"target": {"ref": 9}, "methodName": "SetName", "argument": "Play"},
+                         {"target": {"ref": 9}, "methodName": "Show"}]}}}]},
      {"name": "Volume", "id": 7, "rect": true,
-      "components": [{"type": "engine.ui.Slider", "id": 8, "fields": {"m_OnValueChanged": {"m_PersistentCalls": [
-                         {"m_Target": {"ref": 9}, "m_MethodName": "SetVolume"}]}}}]},
+      "components": [{"type": "engine.ui.Slider", "id": 8, "fields": {"onValueChanged": {"wiredCalls": [
+                         {"target": {"ref": 9}, "methodName": "SetVolume"}]}}}]},
      {"name": "Receiver", "id": 10, "components": [{"type": "Tests.Receiver", "id": 9}]}
   ]}
 ]})";
@@ -126,9 +126,9 @@ const char* kScene = R"({"objects": [
 TEST_F(UiDesignerEventTest, DocumentsWireCallsThatATapRuns) {
     UISystem::RegisterTypes();
     Documents::LoadScene(nlohmann::json::parse(kScene), *World::Get().ActiveScene(), "menu");
-    ASSERT_TRUE(log().Entries().empty()) << log().Entries().front().text;
-    GameObject* canvas = GameObject::Find("Canvas");
-    auto* r = canvas->transform()->Find("Receiver")->gameObject()->GetComponent<Receiver>();
+    ASSERT_TRUE(Logged().Entries().empty()) << Logged().Entries().front().text;
+    SceneObject* canvas = SceneObject::Find("Canvas");
+    auto* r = canvas->GetTransform()->Find("Receiver")->Owner()->GetComponent<Receiver>();
 
     UIDriver driver;
     UIResult tap = driver.Click("Canvas/Play");
@@ -136,13 +136,13 @@ TEST_F(UiDesignerEventTest, DocumentsWireCallsThatATapRuns) {
     EXPECT_EQ(r->calls, (std::vector<std::string>{"SetName Play", "Show"}));
 
     r->calls.clear();
-    canvas->transform()->Find("Volume")->gameObject()->GetComponent<Slider>()->value(0.5f);
+    canvas->GetTransform()->Find("Volume")->Owner()->GetComponent<Slider>()->SetValue(0.5f);
     EXPECT_EQ(r->calls, (std::vector<std::string>{"SetVolume 0.500000"}));
 
     // A copy of the canvas calls its own receiver.
-    GameObject* copy = Documents::Instantiate(*canvas);
-    auto* copiedReceiver = copy->transform()->Find("Receiver")->gameObject()->GetComponent<Receiver>();
-    copy->transform()->Find("Play")->gameObject()->GetComponent<Button>()->onClick().Invoke();
+    SceneObject* copy = Documents::Instantiate(*canvas);
+    auto* copiedReceiver = copy->GetTransform()->Find("Receiver")->Owner()->GetComponent<Receiver>();
+    copy->GetTransform()->Find("Play")->Owner()->GetComponent<Button>()->OnClick().Invoke();
     EXPECT_EQ(copiedReceiver->calls, (std::vector<std::string>{"SetName Play", "Show"}));
     EXPECT_EQ(r->calls.size(), 1u);
 }

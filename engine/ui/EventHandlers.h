@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerEvent.h"
 
 namespace engine::ui {
 
@@ -7,46 +7,46 @@ namespace engine::ui {
 // hear them. Down, up and click go to the first object on the path from the hit upwards that has
 // a handler of that kind; enter and exit go to every object the pointer comes onto or leaves.
 
-class IPointerEnterHandler {
+class IEnterReceiver {
 public:
-    virtual ~IPointerEnterHandler() = default;
-    virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+    virtual ~IEnterReceiver() = default;
+    virtual void OnEntered(PointerEvent& eventData) = 0;
 };
 
-class IPointerExitHandler {
+class IExitReceiver {
 public:
-    virtual ~IPointerExitHandler() = default;
-    virtual void OnPointerExit(PointerEventData& eventData) = 0;
+    virtual ~IExitReceiver() = default;
+    virtual void OnExited(PointerEvent& eventData) = 0;
 };
 
-class IPointerDownHandler {
+class IPressReceiver {
 public:
-    virtual ~IPointerDownHandler() = default;
-    virtual void OnPointerDown(PointerEventData& eventData) = 0;
+    virtual ~IPressReceiver() = default;
+    virtual void OnPressed(PointerEvent& eventData) = 0;
 };
 
-class IPointerUpHandler {
+class IReleaseReceiver {
 public:
-    virtual ~IPointerUpHandler() = default;
-    virtual void OnPointerUp(PointerEventData& eventData) = 0;
+    virtual ~IReleaseReceiver() = default;
+    virtual void OnReleased(PointerEvent& eventData) = 0;
 };
 
-class IPointerClickHandler {
+class IClickReceiver {
 public:
-    virtual ~IPointerClickHandler() = default;
-    virtual void OnPointerClick(PointerEventData& eventData) = 0;
+    virtual ~IClickReceiver() = default;
+    virtual void OnClicked(PointerEvent& eventData) = 0;
 };
 
-class ISelectHandler {
+class ISelectReceiver {
 public:
-    virtual ~ISelectHandler() = default;
-    virtual void OnSelect(BaseEventData& eventData) = 0;
+    virtual ~ISelectReceiver() = default;
+    virtual void OnSelected(UiEvent& eventData) = 0;
 };
 
-class IDeselectHandler {
+class IDeselectReceiver {
 public:
-    virtual ~IDeselectHandler() = default;
-    virtual void OnDeselect(BaseEventData& eventData) = 0;
+    virtual ~IDeselectReceiver() = default;
+    virtual void OnDeselected(UiEvent& eventData) = 0;
 };
 
 }  // namespace engine::ui

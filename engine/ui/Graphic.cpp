@@ -1,34 +1,34 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/core/Mathf.h"
-#include "engine/object/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/object/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine::ui {
 
 RINGLET_DEFINE_TYPE(Graphic, "engine.ui.Graphic") {
-    type.Field("m_Color", &Graphic::_color);
-    type.Field("m_RaycastTarget", &Graphic::_raycastTarget);
-    type.Field("m_Material", &Graphic::_material);
+    type.Field("color", &Graphic::_color);
+    type.Field("touchTarget", &Graphic::_touchTarget);
+    type.Field("material", &Graphic::_material);
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+AnchoredTransform* Graphic::Anchored() const { return dynamic_cast<AnchoredTransform*>(GetTransform()); }
 
-Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* Graphic::GetCanvas() const { return Owner() ? Owner()->FindInParents<Canvas>() : nullptr; }
 
-Material* Graphic::material() {
+Material* Graphic::GetMaterial() {
     if (Material* m = _material.Get()) return m;
     if (!_ownMaterial) {
-        _ownMaterial = ScriptableObject::CreateInstance<Material>();
-        _ownMaterial->name("Default UI Material");
+        _ownMaterial = DataAsset::Make<Material>();
+        _ownMaterial->SetName("Default UI Material");
     }
     return _ownMaterial.get();
 }
 
-Texture* Graphic::mainTexture() const {
-    if (Material* m = _material.Get()) return m->mainTexture();
-    return _ownMaterial ? _ownMaterial->mainTexture() : nullptr;
+Texture* Graphic::MainTexture() const {
+    if (Material* m = _material.Get()) return m->MainTexture();
+    return _ownMaterial ? _ownMaterial->MainTexture() : nullptr;
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
@@ -42,7 +42,7 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
     Color end{useRGB ? target.r : now.r, useRGB ? target.g : now.g, useRGB ? target.b : now.b,
               useAlpha ? target.a : now.a};
     _fade = Fade{};
-    if (duration <= 0 || !gameObject() || !gameObject()->activeInHierarchy()) {
+    if (duration <= 0 || !Owner() || !Owner()->IsActiveInTree()) {
         _renderer.SetColor(end);
         return;
     }
@@ -53,22 +53,22 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
 bool Graphic::AdvanceCrossFade(float scaledDelta, float unscaledDelta) {
     if (!_fade.active) return false;
     // A fade runs on its object like a routine: deactivating the object stops it where it is.
-    if (!gameObject() || !gameObject()->activeInHierarchy()) {
+    if (!Owner() || !Owner()->IsActiveInTree()) {
         _fade.active = false;
         return false;
     }
     _fade.elapsed += _fade.ignoreTimeScale ? unscaledDelta : scaledDelta;
-    float t = Mathf::Clamp01(_fade.elapsed / _fade.duration);
+    float t = Math::Clamp01(_fade.elapsed / _fade.duration);
     _renderer.SetColor(Color::Lerp(_fade.from, _fade.to, t));
     if (t >= 1) _fade.active = false;
     return _fade.active;
 }
 
-bool Graphic::Raycast(Vector2 p) const {
-    RectTransform* rt = rectTransform();
+bool Graphic::HitTest(Vector2 p) const {
+    AnchoredTransform* rt = Anchored();
     if (!rt) return false;
-    Rect r = rt->rect();
-    return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
+    Rect r = rt->GetRect();
+    return p.x >= r.XMin() && p.x <= r.XMax() && p.y >= r.YMin() && p.y <= r.YMax();
 }
 
 }  // namespace engine::ui

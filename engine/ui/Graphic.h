@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "engine/core/Color.h"
-#include "engine/object/Behaviour.h"
-#include "engine/object/RectTransform.h"
-#include "engine/ui/CanvasRenderer.h"
+#include "engine/object/LifecycleComponent.h"
+#include "engine/object/AnchoredTransform.h"
+#include "engine/ui/DrawState.h"
 #include "engine/ui/Material.h"
 
 namespace engine::ui {
@@ -15,35 +15,35 @@ class Canvas;
 // tint. What the screen shows is the colour times the renderer tint, with the alpha of the canvas
 // groups above. Cross-fades tween the renderer tint on game time (or real time when asked); a
 // graphic whose object is inactive takes the end value at once, as nothing can run on it.
-class Graphic : public Behaviour {
-    RINGLET_TYPE(Graphic, Behaviour)
+class Graphic : public LifecycleComponent {
+    RINGLET_TYPE(Graphic, LifecycleComponent)
 public:
-    Color color() const { return _color; }
-    void color(Color c) { _color = c; }
-    bool raycastTarget() const { return _raycastTarget; }
-    void raycastTarget(bool value) { _raycastTarget = value; }
+    Color GetColor() const { return _color; }
+    void SetColor(Color c) { _color = c; }
+    bool IsTouchTarget() const { return _touchTarget; }
+    void SetTouchTarget(bool value) { _touchTarget = value; }
 
-    RectTransform* rectTransform() const;
+    AnchoredTransform* Anchored() const;
     // The nearest canvas on the path, the graphic's own object included.
-    Canvas* canvas() const;
-    CanvasRenderer& canvasRenderer() { return _renderer; }
-    const CanvasRenderer& canvasRenderer() const { return _renderer; }
+    Canvas* GetCanvas() const;
+    DrawState& GetDrawState() { return _renderer; }
+    const DrawState& GetDrawState() const { return _renderer; }
 
     // The material in use; a graphic without a designer material gets one of its own.
-    Material* material();
-    void material(Material* m) { _material = m; }
-    virtual Texture* mainTexture() const;
+    Material* GetMaterial();
+    void SetMaterial(Material* m) { _material = m; }
+    virtual Texture* MainTexture() const;
 
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
-    bool isCrossFading() const { return _fade.active; }
+    bool IsCrossFading() const { return _fade.active; }
     // Moves a running cross-fade on; false once it is over.
     bool AdvanceCrossFade(float scaledDelta, float unscaledDelta);
 
     // The colour drawn before canvas groups: colour times renderer tint.
-    Color drawnColor() const { return _color * _renderer.GetColor(); }
+    Color DrawnColor() const { return _color * _renderer.GetColor(); }
     // Whether a point in the graphic's local space takes a touch.
-    virtual bool Raycast(Vector2 localPoint) const;
+    virtual bool HitTest(Vector2 localPoint) const;
     virtual void SetNativeSize() {}
 
 private:
@@ -55,10 +55,10 @@ private:
         bool ignoreTimeScale = false;
     };
     Color _color = Color::White();
-    bool _raycastTarget = true;
+    bool _touchTarget = true;
     Ref<Material> _material;
     std::shared_ptr<Material> _ownMaterial;
-    CanvasRenderer _renderer;
+    DrawState _renderer;
     Fade _fade;
 };
 

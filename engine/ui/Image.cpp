@@ -1,46 +1,46 @@
 #include "engine/ui/Image.h"
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
 
 RINGLET_DEFINE_TYPE(Image, "engine.ui.Image") {
-    type.Field("m_Sprite", &Image::_sprite);
-    type.Field("m_Type", &Image::_type);
-    type.Field("m_FillMethod", &Image::_fillMethod);
-    type.Field("m_FillAmount", &Image::_fillAmount);
-    type.Field("m_FillClockwise", &Image::_fillClockwise);
-    type.Field("m_FillOrigin", &Image::_fillOrigin);
-    type.Field("m_PreserveAspect", &Image::_preserveAspect);
+    type.Field("sprite", &Image::_sprite);
+    type.Field("type", &Image::_type);
+    type.Field("fill", &Image::_fillMethod);
+    type.Field("fillAmount", &Image::_fillAmount);
+    type.Field("fillClockwise", &Image::_fillClockwise);
+    type.Field("fillOrigin", &Image::_fillOrigin);
+    type.Field("preserveAspect", &Image::_preserveAspect);
 }
 
-void Image::sprite(Sprite* s) {
+void Image::SetSprite(Sprite* s) {
     _sprite = s;
     _ownedSprite.reset();
 }
 
-void Image::sprite(std::shared_ptr<Sprite> s) {
+void Image::SetSprite(std::shared_ptr<Sprite> s) {
     _sprite = s.get();
     _ownedSprite = std::move(s);
 }
 
-void Image::fillAmount(float value) { _fillAmount = Mathf::Clamp01(value); }
+void Image::SetFillAmount(float value) { _fillAmount = Math::Clamp01(value); }
 
-Texture* Image::mainTexture() const {
-    if (Sprite* s = activeSprite()) return s->texture();
-    return Graphic::mainTexture();
+Texture* Image::MainTexture() const {
+    if (Sprite* s = ActiveSprite()) return s->GetTexture();
+    return Graphic::MainTexture();
 }
 
 void Image::SetNativeSize() {
-    Sprite* s = activeSprite();
-    RectTransform* rt = rectTransform();
+    Sprite* s = ActiveSprite();
+    AnchoredTransform* rt = Anchored();
     if (!s || !rt) return;
-    Canvas* c = canvas();
-    float reference = c ? c->referencePixelsPerUnit() : 100.0f;
-    float scale = reference / s->pixelsPerUnit();
-    rt->anchorMax(rt->anchorMin());
-    rt->sizeDelta({s->rect().width * scale, s->rect().height * scale});
+    Canvas* c = GetCanvas();
+    float reference = c ? c->ReferencePixelsPerUnit() : 100.0f;
+    float scale = reference / s->PixelsPerUnit();
+    rt->SetAnchorMax(rt->AnchorMin());
+    rt->SetSize({s->GetRect().width * scale, s->GetRect().height * scale});
 }
 
 }  // namespace engine::ui

@@ -50,9 +50,9 @@ Touch* Find(int fingerId) {
 bool ValidButton(int button) { return button >= 0 && button < kMouseButtons; }
 
 void MoveTo(Touch& t, Vector2 p) {
-    if (t.phase != TouchPhase::Began) {
+    if (t.phase != TouchStage::Began) {
         t.deltaPosition += p - t.position;
-        if (t.phase == TouchPhase::Stationary) t.phase = TouchPhase::Moved;
+        if (t.phase == TouchStage::Stationary) t.phase = TouchStage::Moved;
     }
     t.position = p;
 }
@@ -74,20 +74,20 @@ bool Apply(const Pending& e, std::set<int>& changed) {
             Touch t;
             t.fingerId = e.id;
             t.position = t.rawPosition = e.position;
-            t.phase = TouchPhase::Began;
+            t.phase = TouchStage::Began;
             s.touches.push_back(t);
             break;
         }
         case Kind::Move:
-            if (Touch* t = Find(e.id); t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled)
+            if (Touch* t = Find(e.id); t && t->phase != TouchStage::Ended && t->phase != TouchStage::Canceled)
                 MoveTo(*t, e.position);
             return true;
         case Kind::Up:
         case Kind::Cancel: {
             Touch* t = Find(e.id);
-            if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) return true;
+            if (!t || t->phase == TouchStage::Ended || t->phase == TouchStage::Canceled) return true;
             if (e.hasPosition) MoveTo(*t, e.position);
-            t->phase = e.kind == Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+            t->phase = e.kind == Kind::Up ? TouchStage::Ended : TouchStage::Canceled;
             break;
         }
         case Kind::MouseMove:
@@ -117,7 +117,7 @@ void Queue(Kind kind, int id, Vector2 p, bool hasPosition) {
 
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
 
 Touch Input::GetTouch(int index) {
     auto& t = S().touches;
@@ -133,16 +133,16 @@ bool Input::TryGetTouchByFingerId(int fingerId, Touch& out) {
     return false;
 }
 
-Vector2 Input::mousePosition() {
+Vector2 Input::MousePosition() {
     auto& s = S();
     if (!s.touches.empty()) return s.touches.front().position;
     // Without a mouse, the pointer stays where the last finger left the screen.
     return s.mousePresent ? s.mouse : s.lastTouch;
 }
 
-bool Input::mousePresent() { return S().mousePresent; }
+bool Input::MousePresent() { return S().mousePresent; }
 
-Vector2 Input::mousePositionDelta() {
+Vector2 Input::MousePositionDelta() {
     return S().touches.empty() ? S().mouseDelta : S().touches.front().deltaPosition;
 }
 
@@ -150,14 +150,14 @@ bool Input::GetMouseButton(int button) {
     if (!ValidButton(button)) return false;
     if (button == 0 && !S().touches.empty()) {
         auto phase = S().touches.front().phase;
-        if (phase != TouchPhase::Ended && phase != TouchPhase::Canceled) return true;
+        if (phase != TouchStage::Ended && phase != TouchStage::Canceled) return true;
     }
     return S().held[button];
 }
 
 bool Input::GetMouseButtonDown(int button) {
     if (!ValidButton(button)) return false;
-    if (button == 0 && !S().touches.empty() && S().touches.front().phase == TouchPhase::Began) return true;
+    if (button == 0 && !S().touches.empty() && S().touches.front().phase == TouchStage::Began) return true;
     return S().down[button];
 }
 
@@ -165,7 +165,7 @@ bool Input::GetMouseButtonUp(int button) {
     if (!ValidButton(button)) return false;
     if (button == 0 && !S().touches.empty()) {
         auto phase = S().touches.front().phase;
-        if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) return true;
+        if (phase == TouchStage::Ended || phase == TouchStage::Canceled) return true;
     }
     return S().up[button];
 }
@@ -218,10 +218,10 @@ int Input::FreeFingerId() {
 void Input::BeginFrame() {
     auto& s = S();
     std::erase_if(s.touches, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        return t.phase == TouchStage::Ended || t.phase == TouchStage::Canceled;
     });
     for (auto& t : s.touches) {
-        t.phase = TouchPhase::Stationary;
+        t.phase = TouchStage::Stationary;
         t.deltaPosition = {};
     }
     s.mouseDelta = {};

@@ -13,15 +13,15 @@ namespace engine::ui {
 class Input {
 public:
     // Reading, for the app.
-    static int touchCount();
+    static int TouchCount();
     static Touch GetTouch(int index);  // by order of arrival; a default touch when out of range
     static bool TryGetTouchByFingerId(int fingerId, Touch& out);
-    static bool touchSupported() { return true; }
-    static bool multiTouchEnabled() { return true; }
-    static Vector2 mousePosition();
+    static bool TouchSupported() { return true; }
+    static bool MultiTouchEnabled() { return true; }
+    static Vector2 MousePosition();
     // Whether a mouse was ever injected; a phone has none.
-    static bool mousePresent();
-    static Vector2 mousePositionDelta();
+    static bool MousePresent();
+    static Vector2 MousePositionDelta();
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);  // pressed this frame
     static bool GetMouseButtonUp(int button);    // released this frame

@@ -1,20 +1,20 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/object/GameObject.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/PointerDispatcher.h"
 
 namespace engine::ui {
 
 RINGLET_DEFINE_TYPE(InputField, "engine.ui.InputField") {
-    type.Field("m_Text", &InputField::_text);
-    type.Field("m_CharacterLimit", &InputField::_characterLimit);
-    type.Field("m_LineType", &InputField::_lineType);
-    type.Field("m_ReadOnly", &InputField::_readOnly);
-    type.Field("m_TextComponent", &InputField::_textComponent);
-    type.Field("m_Placeholder", &InputField::_placeholder);
-    type.Field("m_OnValueChanged", &InputField::_onValueChanged);
-    type.Field("m_OnSubmit", &InputField::_onSubmit);
-    type.Field("m_OnEndEdit", &InputField::_onEndEdit);
+    type.Field("text", &InputField::_text);
+    type.Field("characterLimit", &InputField::_characterLimit);
+    type.Field("lineMode", &InputField::_lineType);
+    type.Field("readOnly", &InputField::_readOnly);
+    type.Field("textComponent", &InputField::_textComponent);
+    type.Field("placeholder", &InputField::_placeholder);
+    type.Field("onValueChanged", &InputField::_onValueChanged);
+    type.Field("onSubmit", &InputField::_onSubmit);
+    type.Field("onEndEdit", &InputField::_onEndEdit);
 }
 
 namespace {
@@ -35,17 +35,17 @@ int CodePoints(const std::string& s) {
 }
 }  // namespace
 
-void InputField::characterLimit(int limit) {
+void InputField::SetCharacterLimit(int limit) {
     _characterLimit = limit < 0 ? 0 : limit;
     Set(_text, true);
 }
 
-void InputField::textComponent(Text* t) {
+void InputField::SetTextComponent(Text* t) {
     _textComponent = t;
     UpdateLabel();
 }
 
-void InputField::placeholder(Graphic* g) {
+void InputField::SetPlaceholder(Graphic* g) {
     _placeholder = g;
     UpdateLabel();
 }
@@ -55,7 +55,7 @@ std::string InputField::Sanitize(const std::string& value) const {
     out.reserve(value.size());
     for (char c : value) {
         if (c == '\r') continue;
-        if (c == '\n' && _lineType != LineType::MultiLineNewline) continue;
+        if (c == '\n' && _lineType != LineMode::MultiLineNewline) continue;
         out.push_back(c);
     }
     if (_characterLimit > 0 && CodePoints(out) > _characterLimit) out.resize(PrefixBytes(out, _characterLimit));
@@ -71,8 +71,8 @@ void InputField::Set(const std::string& value, bool notify) {
 }
 
 void InputField::UpdateLabel() {
-    if (Text* t = _textComponent.Get()) t->text(_text);
-    if (Graphic* p = _placeholder.Get()) p->enabled(_text.empty());
+    if (Text* t = _textComponent.Get()) t->SetText(_text);
+    if (Graphic* p = _placeholder.Get()) p->SetEnabled(_text.empty());
 }
 
 bool InputField::TakesKeys() const { return _focused && !_readOnly && IsActive() && IsInteractable(); }
@@ -80,7 +80,7 @@ bool InputField::TakesKeys() const { return _focused && !_readOnly && IsActive()
 void InputField::ActivateInputField() {
     if (!IsActive() || !IsInteractable()) return;
     _focused = true;
-    if (EventSystem::currentSelectedGameObject() != gameObject()) EventSystem::SetSelectedGameObject(gameObject());
+    if (PointerDispatcher::Selected() != Owner()) PointerDispatcher::SetSelected(Owner());
 }
 
 void InputField::DeactivateInputField() {
@@ -112,7 +112,7 @@ bool InputField::SendBackspace() {
 
 bool InputField::SendSubmit() {
     if (!TakesKeys()) return false;
-    if (_lineType == LineType::MultiLineNewline) {
+    if (_lineType == LineMode::MultiLineNewline) {
         if (_characterLimit == 0 || CodePoints(_text) < _characterLimit) Set(_text + "\n", true);
         return true;
     }
@@ -121,21 +121,21 @@ bool InputField::SendSubmit() {
     return true;
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnClicked(PointerEvent&) { ActivateInputField(); }
 
-void InputField::OnDeselect(BaseEventData& eventData) {
+void InputField::OnDeselected(UiEvent& eventData) {
     DeactivateInputField();
-    Selectable::OnDeselect(eventData);
+    Widget::OnDeselected(eventData);
 }
 
 void InputField::OnEnable() {
-    Selectable::OnEnable();
+    Widget::OnEnable();
     UpdateLabel();
 }
 
 void InputField::OnDisable() {
     DeactivateInputField();
-    Selectable::OnDisable();
+    Widget::OnDisable();
 }
 
 }  // namespace engine::ui

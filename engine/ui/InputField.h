@@ -2,38 +2,38 @@
 #include <string>
 
 #include "engine/ui/DesignerEvent.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/Text.h"
 
 namespace engine::ui {
 
-enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
+enum class LineMode { SingleLine, MultiLineSubmit, MultiLineNewline };
 
 // A text field. A tap focuses it; typed text goes in at the end while it is focused; the enter
 // key submits it (or breaks the line in a multi-line field that takes newlines), which also ends
 // the edit. Every change of the text, typed or set by code, raises the value-changed event.
-class InputField : public Selectable, public IPointerClickHandler {
-    RINGLET_TYPE(InputField, Selectable)
+class InputField : public Widget, public IClickReceiver {
+    RINGLET_TYPE(InputField, Widget)
 public:
-    const std::string& text() const { return _text; }
-    void text(const std::string& value) { Set(value, true); }
+    const std::string& GetText() const { return _text; }
+    void SetText(const std::string& value) { Set(value, true); }
     void SetTextWithoutNotify(const std::string& value) { Set(value, false); }
-    int characterLimit() const { return _characterLimit; }
-    void characterLimit(int limit);
-    LineType lineType() const { return _lineType; }
-    void lineType(LineType t) { _lineType = t; }
-    bool readOnly() const { return _readOnly; }
-    void readOnly(bool v) { _readOnly = v; }
-    Text* textComponent() const { return _textComponent.Get(); }
-    void textComponent(Text* t);
-    Graphic* placeholder() const { return _placeholder.Get(); }
-    void placeholder(Graphic* g);
+    int CharacterLimit() const { return _characterLimit; }
+    void SetCharacterLimit(int limit);
+    LineMode GetLineMode() const { return _lineType; }
+    void SetLineMode(LineMode t) { _lineType = t; }
+    bool ReadOnly() const { return _readOnly; }
+    void SetReadOnly(bool v) { _readOnly = v; }
+    Text* TextComponent() const { return _textComponent.Get(); }
+    void SetTextComponent(Text* t);
+    Graphic* Placeholder() const { return _placeholder.Get(); }
+    void SetPlaceholder(Graphic* g);
 
-    DesignerEvent<std::string>& onValueChanged() { return _onValueChanged; }
-    DesignerEvent<std::string>& onSubmit() { return _onSubmit; }
-    DesignerEvent<std::string>& onEndEdit() { return _onEndEdit; }
+    DesignerEvent<std::string>& OnValueChanged() { return _onValueChanged; }
+    DesignerEvent<std::string>& OnSubmit() { return _onSubmit; }
+    DesignerEvent<std::string>& OnEndEdit() { return _onEndEdit; }
 
-    bool isFocused() const { return _focused; }
+    bool IsFocused() const { return _focused; }
     void ActivateInputField();
     void DeactivateInputField();
 
@@ -43,8 +43,8 @@ public:
     bool SendBackspace();
     bool SendSubmit();
 
-    void OnPointerClick(PointerEventData& eventData) override;
-    void OnDeselect(BaseEventData& eventData) override;
+    void OnClicked(PointerEvent& eventData) override;
+    void OnDeselected(UiEvent& eventData) override;
 
 protected:
     void OnEnable() override;
@@ -58,7 +58,7 @@ private:
 
     std::string _text;
     int _characterLimit = 0;
-    LineType _lineType = LineType::SingleLine;
+    LineMode _lineType = LineMode::SingleLine;
     bool _readOnly = false;
     Ref<Text> _textComponent;
     Ref<Graphic> _placeholder;

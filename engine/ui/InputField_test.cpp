@@ -16,16 +16,16 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         canvas = MakeCanvas();
-        GameObject* go = MakeBox(canvas->transform(), "Question", {0, 0, 400, 60});
+        SceneObject* go = MakeBox(canvas->GetTransform(), "Question", {0, 0, 400, 60});
         go->AddComponent<Image>();
         field = go->AddComponent<InputField>();
-        label = MakeText(go->transform(), "Text", {0, 0, 400, 60}, "");
-        placeholder = MakeText(go->transform(), "Placeholder", {0, 0, 400, 60}, "Ask me");
-        field->textComponent(label);
-        field->placeholder(placeholder);
-        field->onValueChanged().AddListener([this](std::string s) { changes.push_back(s); });
-        field->onSubmit().AddListener([this](std::string s) { submits.push_back(s); });
-        field->onEndEdit().AddListener([this](std::string s) { ends.push_back(s); });
+        label = MakeText(go->GetTransform(), "Text", {0, 0, 400, 60}, "");
+        placeholder = MakeText(go->GetTransform(), "Placeholder", {0, 0, 400, 60}, "Ask me");
+        field->SetTextComponent(label);
+        field->SetPlaceholder(placeholder);
+        field->OnValueChanged().AddListener([this](std::string s) { changes.push_back(s); });
+        field->OnSubmit().AddListener([this](std::string s) { submits.push_back(s); });
+        field->OnEndEdit().AddListener([this](std::string s) { ends.push_back(s); });
     }
     void Focus() {
         Input::Tap(0, {200, 30});
@@ -42,13 +42,13 @@ protected:
 TEST_F(UiInputFieldTest, TypingNeedsFocusAndRaisesAChangePerCharacter) {
     EXPECT_FALSE(field->SendText("no"));
     Focus();
-    ASSERT_TRUE(field->isFocused());
+    ASSERT_TRUE(field->IsFocused());
     EXPECT_TRUE(field->SendText("hi!"));
     EXPECT_EQ(changes, (std::vector<std::string>{"h", "hi", "hi!"}));
-    EXPECT_EQ(label->text(), "hi!");
-    EXPECT_FALSE(placeholder->enabled());
+    EXPECT_EQ(label->GetText(), "hi!");
+    EXPECT_FALSE(placeholder->Enabled());
     field->SendBackspace();
-    EXPECT_EQ(field->text(), "hi");
+    EXPECT_EQ(field->GetText(), "hi");
 }
 
 TEST_F(UiInputFieldTest, SubmitSendsTheTextAndEndsTheEdit) {
@@ -57,20 +57,20 @@ TEST_F(UiInputFieldTest, SubmitSendsTheTextAndEndsTheEdit) {
     EXPECT_TRUE(field->SendSubmit());
     EXPECT_EQ(submits, (std::vector<std::string>{"who are you"}));
     EXPECT_EQ(ends, (std::vector<std::string>{"who are you"}));
-    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(field->IsFocused());
     EXPECT_FALSE(field->SendSubmit());  // no longer focused
 }
 
 TEST_F(UiInputFieldTest, SettingTheTextRaisesValueChangedUnlessAskedNotTo) {
-    field->text("abc");
-    field->text("abc");
-    field->text("");
+    field->SetText("abc");
+    field->SetText("abc");
+    field->SetText("");
     field->SetTextWithoutNotify("quiet");
     EXPECT_EQ(changes, (std::vector<std::string>{"abc", ""}));
-    EXPECT_EQ(label->text(), "quiet");
-    EXPECT_FALSE(placeholder->enabled());
-    field->text("");
-    EXPECT_TRUE(placeholder->enabled());
+    EXPECT_EQ(label->GetText(), "quiet");
+    EXPECT_FALSE(placeholder->Enabled());
+    field->SetText("");
+    EXPECT_TRUE(placeholder->Enabled());
 }
 
 TEST_F(UiInputFieldTest, TappingElsewhereEndsTheEdit) {
@@ -79,31 +79,31 @@ TEST_F(UiInputFieldTest, TappingElsewhereEndsTheEdit) {
     Input::Tap(0, {800, 800});
     Frame();
     Frame();
-    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(ends, (std::vector<std::string>{"x"}));
     EXPECT_TRUE(submits.empty());
 }
 
 TEST_F(UiInputFieldTest, LimitLineTypeAndReadOnly) {
-    field->characterLimit(3);
-    field->text("abcdef");
-    EXPECT_EQ(field->text(), "abc");
-    field->text("\xC3\xA9t\xC3\xA9s");  // limits count characters, not bytes
-    EXPECT_EQ(field->text(), "\xC3\xA9t\xC3\xA9");
-    field->characterLimit(0);
-    field->text("a\nb");
-    EXPECT_EQ(field->text(), "ab");
+    field->SetCharacterLimit(3);
+    field->SetText("abcdef");
+    EXPECT_EQ(field->GetText(), "abc");
+    field->SetText("\xC3\xA9t\xC3\xA9s");  // limits count characters, not bytes
+    EXPECT_EQ(field->GetText(), "\xC3\xA9t\xC3\xA9");
+    field->SetCharacterLimit(0);
+    field->SetText("a\nb");
+    EXPECT_EQ(field->GetText(), "ab");
 
-    field->lineType(LineType::MultiLineNewline);
+    field->SetLineMode(LineMode::MultiLineNewline);
     Focus();
     field->SendSubmit();
-    EXPECT_EQ(field->text(), "ab\n");
+    EXPECT_EQ(field->GetText(), "ab\n");
     EXPECT_TRUE(submits.empty());
 
-    field->readOnly(true);
+    field->SetReadOnly(true);
     EXPECT_FALSE(field->SendText("z"));
-    field->readOnly(false);
-    field->interactable(false);
+    field->SetReadOnly(false);
+    field->SetInteractable(false);
     EXPECT_FALSE(field->SendText("z"));
 }
 

@@ -12,23 +12,23 @@ class UiInputTest : public EngineTest {};
 
 TEST_F(UiInputTest, ATapInjectedAtOnceSpansTwoFrames) {
     Input::Tap(4, {100, 200});
-    EXPECT_EQ(Input::touchCount(), 0);  // nothing before the next frame
+    EXPECT_EQ(Input::TouchCount(), 0);  // nothing before the next frame
     Frame();
-    ASSERT_EQ(Input::touchCount(), 1);
+    ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 4);
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchStage::Began);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::IsPrimaryPointerDown());
     Frame();
-    ASSERT_EQ(Input::touchCount(), 1);
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchStage::Ended);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::IsPrimaryPointerDown());
     Frame();
-    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::TouchCount(), 0);
     EXPECT_FALSE(Input::HasPendingInput());
     // The pointer stays where the finger left.
-    EXPECT_EQ(Input::mousePosition(), (Vector2{100, 200}));
+    EXPECT_EQ(Input::MousePosition(), (Vector2{100, 200}));
 }
 
 TEST_F(UiInputTest, DeltasAreTheMoveSinceThePreviousFrame) {
@@ -38,15 +38,15 @@ TEST_F(UiInputTest, DeltasAreTheMoveSinceThePreviousFrame) {
     EXPECT_EQ(Input::GetTouch(0).position, (Vector2{100, 100}));
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vector2{0, 0}));
     Frame();
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchStage::Moved);
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vector2{5, 0}));
     Input::TouchMove(0, {110, 100});
     Input::TouchMove(0, {120, 105});
     Frame();
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vector2{15, 5}));
-    EXPECT_EQ(Input::mousePositionDelta(), (Vector2{15, 5}));
+    EXPECT_EQ(Input::MousePositionDelta(), (Vector2{15, 5}));
     Frame();
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchStage::Stationary);
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vector2{0, 0}));
 }
 
@@ -57,7 +57,7 @@ TEST_F(UiInputTest, TwoFingersSpreadingGrowTheirDistance) {
     Input::TouchMove(1, {390, 500});
     Input::TouchMove(2, {610, 500});
     Frame();
-    ASSERT_EQ(Input::touchCount(), 2);
+    ASSERT_EQ(Input::TouchCount(), 2);
     Touch t0 = Input::GetTouch(0), t1 = Input::GetTouch(1);
     EXPECT_EQ(t0.fingerId, 1);
     EXPECT_EQ(t1.fingerId, 2);
@@ -76,22 +76,22 @@ TEST_F(UiInputTest, MistakesAreWarnedAndIgnored) {
     Frame();
     Input::TouchDown(0, {2, 2});
     Frame();
-    EXPECT_TRUE(log().Contains(LogLevel::Warning, "Input: finger 0 is already down"));
-    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_TRUE(Logged().Contains(LogLevel::Warning, "Input: finger 0 is already down"));
+    EXPECT_EQ(Input::TouchCount(), 1);
     Input::TouchUp(9);  // not down: nothing happens
     Input::MouseDown(7);
     Frame();
-    EXPECT_TRUE(log().Contains(LogLevel::Warning, "Input: no mouse button 7"));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Warning, "Input: no mouse button 7"));
     EXPECT_FALSE(Input::GetMouseButton(7));
 }
 
 TEST_F(UiInputTest, MouseButtonsWithoutFingers) {
-    EXPECT_FALSE(Input::mousePresent());
+    EXPECT_FALSE(Input::MousePresent());
     Input::MouseMove({30, 40});
     Input::MouseDown(1);
     Frame();
-    EXPECT_TRUE(Input::mousePresent());
-    EXPECT_EQ(Input::mousePosition(), (Vector2{30, 40}));
+    EXPECT_TRUE(Input::MousePresent());
+    EXPECT_EQ(Input::MousePosition(), (Vector2{30, 40}));
     EXPECT_TRUE(Input::GetMouseButtonDown(1));
     EXPECT_FALSE(Input::IsPrimaryPointerDown());
     Input::MouseUp(1);
@@ -104,10 +104,10 @@ TEST_F(UiInputTest, StaticResetClearsInputAndTheLoopHooksReturn) {
     Input::TouchDown(0, {1, 1});
     Frame();
     StaticReset::RunAll();
-    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::TouchCount(), 0);
     Input::TouchDown(0, {5, 5});
     Frame();
-    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::TouchCount(), 1);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/testkit/EngineTest.h"
-#include "engine/ui/AspectRatioFitter.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/AspectKeeper.h"
+#include "engine/ui/FitToContent.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/RectClip.h"
 #include "engine/ui/UITestScene.h"
 
 namespace engine::ui {
@@ -20,59 +20,59 @@ protected:
         EngineTest::SetUp();
         canvas = MakeCanvas();
     }
-    GridLayoutGroup* Grid(Rect r, int children) {
-        GameObject* go = MakeBox(canvas->transform(), "Grid", r);
-        for (int i = 0; i < children; ++i) GameObject::CreateUI("Cell" + std::to_string(i), go->transform());
-        return go->AddComponent<GridLayoutGroup>();
+    GridLayout* Grid(Rect r, int children) {
+        SceneObject* go = MakeBox(canvas->GetTransform(), "Grid", r);
+        for (int i = 0; i < children; ++i) SceneObject::CreateUI("Cell" + std::to_string(i), go->GetTransform());
+        return go->AddComponent<GridLayout>();
     }
     Canvas* canvas = nullptr;
 };
 
 TEST_F(UiLayoutTest, GridFillsRowsFromTheTopLeft) {
     // Six columns by three rows of square cells with the extra width in the spacing.
-    GridLayoutGroup* grid = Grid({0, 0, 1200, 300}, 18);
-    grid->cellSize({90, 90});
-    grid->spacing({100, 10});
+    GridLayout* grid = Grid({0, 0, 1200, 300}, 18);
+    grid->SetCellSize({90, 90});
+    grid->SetSpacing({100, 10});
     EXPECT_EQ(grid->ColumnCount(), 6);
     EXPECT_EQ(grid->RowCount(), 3);
-    auto cell = [&](int i) { return RectOf(grid->transform()->GetChild(i)->gameObject()); };
-    EXPECT_EQ(cell(0)->anchoredPosition(), (Vector2{45, -45}));
-    EXPECT_EQ(cell(7)->anchoredPosition(), (Vector2{235, -145}));
-    EXPECT_EQ(cell(17)->anchoredPosition(), (Vector2{995, -245}));
-    EXPECT_EQ(cell(17)->rect().size(), (Vector2{90, 90}));
-    EXPECT_FLOAT_EQ(grid->preferredHeight(), 290);
-    EXPECT_FLOAT_EQ(grid->preferredWidth(), 5 * 190 - 100);  // ceil(sqrt 18) = 5 columns
+    auto cell = [&](int i) { return RectOf(grid->GetTransform()->GetChild(i)->Owner()); };
+    EXPECT_EQ(cell(0)->AnchorOffset(), (Vector2{45, -45}));
+    EXPECT_EQ(cell(7)->AnchorOffset(), (Vector2{235, -145}));
+    EXPECT_EQ(cell(17)->AnchorOffset(), (Vector2{995, -245}));
+    EXPECT_EQ(cell(17)->GetRect().Size(), (Vector2{90, 90}));
+    EXPECT_FLOAT_EQ(grid->PreferredHeight(), 290);
+    EXPECT_FLOAT_EQ(grid->PreferredWidth(), 5 * 190 - 100);  // ceil(sqrt 18) = 5 columns
 }
 
 TEST_F(UiLayoutTest, GridAlignsItsBlockAndLeavesInactiveChildrenOut) {
-    GridLayoutGroup* grid = Grid({0, 0, 1200, 300}, 5);
-    grid->transform()->GetChild(4)->gameObject()->SetActive(false);
-    grid->cellSize({90, 90});
-    grid->spacing({100, 10});
-    grid->childAlignment(TextAnchor::MiddleCenter);
+    GridLayout* grid = Grid({0, 0, 1200, 300}, 5);
+    grid->GetTransform()->GetChild(4)->Owner()->SetActive(false);
+    grid->SetCellSize({90, 90});
+    grid->SetSpacing({100, 10});
+    grid->SetChildAlignment(BoxAlign::MiddleCenter);
     // Four cells in one row: 4 × 90 + 3 × 100 = 660 wide, 90 high.
-    auto first = RectOf(grid->transform()->GetChild(0)->gameObject());
-    EXPECT_EQ(first->anchoredPosition(), (Vector2{270 + 45, -105 - 45}));
+    auto first = RectOf(grid->GetTransform()->GetChild(0)->Owner());
+    EXPECT_EQ(first->AnchorOffset(), (Vector2{270 + 45, -105 - 45}));
 }
 
 TEST_F(UiLayoutTest, GridWithAFixedColumnCountAndPadding) {
-    GridLayoutGroup* grid = Grid({0, 0, 1000, 1000}, 5);
-    grid->padding({10, 10, 20, 20});
-    grid->constraint(GridConstraint::FixedColumnCount);
-    grid->constraintCount(2);
-    grid->cellSize({100, 50});
-    grid->spacing({5, 5});
+    GridLayout* grid = Grid({0, 0, 1000, 1000}, 5);
+    grid->SetPadding({10, 10, 20, 20});
+    grid->SetConstraint(GridConstraint::FixedColumnCount);
+    grid->SetConstraintCount(2);
+    grid->SetCellSize({100, 50});
+    grid->SetSpacing({5, 5});
     EXPECT_EQ(grid->RowCount(), 3);
-    EXPECT_FLOAT_EQ(grid->preferredWidth(), 10 + 10 + 2 * 100 + 5);
-    EXPECT_FLOAT_EQ(grid->preferredHeight(), 20 + 20 + 3 * 50 + 2 * 5);
-    auto last = RectOf(grid->transform()->GetChild(4)->gameObject());
-    EXPECT_EQ(last->anchoredPosition(), (Vector2{10 + 50, -(20 + 2 * 55) - 25}));
+    EXPECT_FLOAT_EQ(grid->PreferredWidth(), 10 + 10 + 2 * 100 + 5);
+    EXPECT_FLOAT_EQ(grid->PreferredHeight(), 20 + 20 + 3 * 50 + 2 * 5);
+    auto last = RectOf(grid->GetTransform()->GetChild(4)->Owner());
+    EXPECT_EQ(last->AnchorOffset(), (Vector2{10 + 50, -(20 + 2 * 55) - 25}));
 
     // A vertical fitter on the grid takes its preferred height.
-    auto* fitter = grid->gameObject()->AddComponent<ContentSizeFitter>();
-    fitter->verticalFit(FitMode::PreferredSize);
-    LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(grid));
-    EXPECT_FLOAT_EQ(RectOf(grid)->rect().height, 200);
+    auto* fitter = grid->Owner()->AddComponent<FitToContent>();
+    fitter->SetVerticalFit(FitMode::PreferredSize);
+    LayoutPass::ForceRebuildLayoutImmediate(RectOf(grid));
+    EXPECT_FLOAT_EQ(RectOf(grid)->GetRect().height, 200);
 }
 
 struct AspectCase {
@@ -86,12 +86,12 @@ void PrintTo(const AspectCase& c, std::ostream* os) { *os << c.name; }
 class UiAspectTest : public UiLayoutTest, public ::testing::WithParamInterface<AspectCase> {};
 
 TEST_P(UiAspectTest, SizesTheRectangle) {
-    GameObject* parent = MakeBox(canvas->transform(), "Frame", {0, 0, 400, 200});
-    GameObject* picture = MakeBox(parent->transform(), "Picture", {0, 0, 300, 100});
-    auto* fitter = picture->AddComponent<AspectRatioFitter>();
-    fitter->aspectRatio(GetParam().ratio);
-    fitter->aspectMode(GetParam().mode);
-    EXPECT_EQ(RectOf(picture)->rect().size(), GetParam().size);
+    SceneObject* parent = MakeBox(canvas->GetTransform(), "Frame", {0, 0, 400, 200});
+    SceneObject* picture = MakeBox(parent->GetTransform(), "Picture", {0, 0, 300, 100});
+    auto* fitter = picture->AddComponent<AspectKeeper>();
+    fitter->SetAspectRatio(GetParam().ratio);
+    fitter->SetAspectMode(GetParam().mode);
+    EXPECT_EQ(RectOf(picture)->GetRect().Size(), GetParam().size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, UiAspectTest,
@@ -104,29 +104,29 @@ INSTANTIATE_TEST_SUITE_P(Modes, UiAspectTest,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(UiLayoutTest, CameraRatioReportedLaterIsAppliedAndNonsenseIsBounded) {
-    GameObject* parent = MakeBox(canvas->transform(), "Frame", {0, 0, 400, 200});
-    GameObject* picture = MakeBox(parent->transform(), "Picture", {0, 0, 300, 100});
-    auto* fitter = picture->AddComponent<AspectRatioFitter>();
-    fitter->aspectMode(AspectMode::FitInParent);
-    fitter->aspectRatio(0);  // a camera that has not reported its size
-    EXPECT_GT(RectOf(picture)->rect().height, 0);
-    fitter->aspectRatio(320.0f / 570.0f);
-    EXPECT_NEAR(RectOf(picture)->rect().width, 200 * 320.0f / 570.0f, 1e-3);
+    SceneObject* parent = MakeBox(canvas->GetTransform(), "Frame", {0, 0, 400, 200});
+    SceneObject* picture = MakeBox(parent->GetTransform(), "Picture", {0, 0, 300, 100});
+    auto* fitter = picture->AddComponent<AspectKeeper>();
+    fitter->SetAspectMode(AspectMode::FitInParent);
+    fitter->SetAspectRatio(0);  // a camera that has not reported its size
+    EXPECT_GT(RectOf(picture)->GetRect().height, 0);
+    fitter->SetAspectRatio(320.0f / 570.0f);
+    EXPECT_NEAR(RectOf(picture)->GetRect().width, 200 * 320.0f / 570.0f, 1e-3);
 }
 
 TEST_F(UiLayoutTest, MaskPaddingHidesAndBlocksWhatLiesOutside) {
-    GameObject* board = MakeBox(canvas->transform(), "Board", {0, 0, 400, 400});
-    auto* mask = board->AddComponent<RectMask2D>();
-    mask->padding({0, 300, 0, 0});  // left, bottom, right, top
+    SceneObject* board = MakeBox(canvas->GetTransform(), "Board", {0, 0, 400, 400});
+    auto* mask = board->AddComponent<RectClip>();
+    mask->SetPadding({0, 300, 0, 0});  // left, bottom, right, top
     int clicks = 0;
-    Button* b = MakeButton(board->transform(), "Haptic", {0, 0, 400, 100});
-    b->onClick().AddListener([&] { ++clicks; });
-    EXPECT_EQ(mask->clipRect(), (Rect{0, 300, 400, 100}));
+    Button* b = MakeButton(board->GetTransform(), "Haptic", {0, 0, 400, 100});
+    b->OnClick().AddListener([&] { ++clicks; });
+    EXPECT_EQ(mask->ClipRect(), (Rect{0, 300, 400, 100}));
     Input::Tap(0, {50, 50});
     Frame();
     Frame();
     EXPECT_EQ(clicks, 0);
-    mask->padding({0, 0, 0, 0});
+    mask->SetPadding({0, 0, 0, 0});
     Input::Tap(0, {50, 50});
     Frame();
     Frame();

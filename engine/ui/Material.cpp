@@ -3,8 +3,8 @@
 namespace engine::ui {
 
 RINGLET_DEFINE_TYPE(Material, "engine.ui.Material") {
-    type.Field("m_MainTexture", &Material::_mainTexture);
-    type.Field("m_Color", &Material::_color);
+    type.Field("mainTexture", &Material::_mainTexture);
+    type.Field("color", &Material::_color);
 }
 
 }  // namespace engine::ui

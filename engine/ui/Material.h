@@ -8,21 +8,21 @@
 namespace engine::ui {
 
 // How a graphic is drawn: its main texture and colour. Each graphic gets its own on first use.
-class Material : public ScriptableObject {
-    RINGLET_TYPE(Material, ScriptableObject)
+class Material : public DataAsset {
+    RINGLET_TYPE(Material, DataAsset)
 public:
-    Texture* mainTexture() const { return _mainTexture.Get(); }
-    void mainTexture(Texture* t) {
+    Texture* MainTexture() const { return _mainTexture.Get(); }
+    void SetMainTexture(Texture* t) {
         _mainTexture = t;
         _ownedTexture.reset();
     }
     // Keeps a texture made at run time alive while the material shows it.
-    void mainTexture(std::shared_ptr<Texture> t) {
+    void SetMainTexture(std::shared_ptr<Texture> t) {
         _mainTexture = t.get();
         _ownedTexture = std::move(t);
     }
-    Color color() const { return _color; }
-    void color(Color c) { _color = c; }
+    Color GetColor() const { return _color; }
+    void SetColor(Color c) { _color = c; }
 
 private:
     Ref<Texture> _mainTexture;

@@ -22,8 +22,8 @@ void Validate(const ScreenSettings& s) {
     if (!(s.dpi > 0)) throw std::invalid_argument("Screen density must be positive");
     if (s.safeArea) {
         const Rect& r = *s.safeArea;
-        if (r.width < 0 || r.height < 0 || r.x < 0 || r.y < 0 || r.xMax() > static_cast<float>(s.width) + 1e-3f ||
-            r.yMax() > static_cast<float>(s.height) + 1e-3f)
+        if (r.width < 0 || r.height < 0 || r.x < 0 || r.y < 0 || r.XMax() > static_cast<float>(s.width) + 1e-3f ||
+            r.YMax() > static_cast<float>(s.height) + 1e-3f)
             throw std::invalid_argument("Safe area must lie inside the screen");
     }
 }
@@ -35,12 +35,12 @@ void Apply(const ScreenSettings& next) {
 }
 }  // namespace
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
-float Screen::dpi() { return S().dpi; }
-float Screen::density() { return S().dpi / 160.0f; }
+int Screen::Width() { return S().width; }
+int Screen::Height() { return S().height; }
+float Screen::Dpi() { return S().dpi; }
+float Screen::Density() { return S().dpi / 160.0f; }
 
-Rect Screen::safeArea() {
+Rect Screen::SafeArea() {
     if (S().safeArea) return *S().safeArea;
     return {0, 0, static_cast<float>(S().width), static_cast<float>(S().height)};
 }
@@ -74,7 +74,7 @@ void Screen::ClearSafeArea() {
     Apply(next);
 }
 
-const ScreenSettings& Screen::settings() { return S(); }
+const ScreenSettings& Screen::GetSettings() { return S(); }
 
 void Screen::Reset() { Apply(ScreenSettings{}); }
 

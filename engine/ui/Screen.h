@@ -17,12 +17,12 @@ struct ScreenSettings {
 // The screen as the app reads it. Root canvases follow every change at once.
 class Screen {
 public:
-    static int width();
-    static int height();
-    static float dpi();
+    static int Width();
+    static int Height();
+    static float Dpi();
     // Pixels per density-independent point (dpi / 160).
-    static float density();
-    static Rect safeArea();
+    static float Density();
+    static Rect SafeArea();
 
     // Test and host controls. Sizes must be positive, the density positive and the safe area
     // inside the screen; anything else throws std::invalid_argument and changes nothing.
@@ -31,7 +31,7 @@ public:
     static void SetDpi(float dpi);
     static void SetSafeArea(Rect pixels);
     static void ClearSafeArea();
-    static const ScreenSettings& settings();
+    static const ScreenSettings& GetSettings();
     static void Reset();
 };
 

@@ -2,82 +2,82 @@
 
 #include <cmath>
 
-#include "engine/core/Mathf.h"
-#include "engine/object/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/object/SceneObject.h"
 #include "engine/ui/UIHierarchy.h"
 
 namespace engine::ui {
 
 RINGLET_DEFINE_TYPE(Slider, "engine.ui.Slider") {
-    type.Field("m_MinValue", &Slider::_minValue);
-    type.Field("m_MaxValue", &Slider::_maxValue);
-    type.Field("m_WholeNumbers", &Slider::_wholeNumbers);
-    type.Field("m_Value", &Slider::_value);
-    type.Field("m_Direction", &Slider::_direction);
-    type.Field("m_FillRect", &Slider::_fillRect);
-    type.Field("m_HandleRect", &Slider::_handleRect);
-    type.Field("m_OnValueChanged", &Slider::_onValueChanged);
+    type.Field("minValue", &Slider::_minValue);
+    type.Field("maxValue", &Slider::_maxValue);
+    type.Field("wholeNumbers", &Slider::_wholeNumbers);
+    type.Field("value", &Slider::_value);
+    type.Field("direction", &Slider::_direction);
+    type.Field("fillRect", &Slider::_fillRect);
+    type.Field("handleRect", &Slider::_handleRect);
+    type.Field("onValueChanged", &Slider::_onValueChanged);
 }
 
 float Slider::Clamp(float v) const {
     float lo = std::min(_minValue, _maxValue);
     float hi = std::max(_minValue, _maxValue);
-    v = Mathf::Clamp(v, lo, hi);
-    return _wholeNumbers ? Mathf::Round(v) : v;
+    v = Math::Clamp(v, lo, hi);
+    return _wholeNumbers ? Math::Round(v) : v;
 }
 
-float Slider::value() const { return Clamp(_value); }
+float Slider::GetValue() const { return Clamp(_value); }
 
-void Slider::minValue(float v) {
+void Slider::SetMinValue(float v) {
     _minValue = v;
     Set(_value, true);
     UpdateVisuals();
 }
 
-void Slider::maxValue(float v) {
+void Slider::SetMaxValue(float v) {
     _maxValue = v;
     Set(_value, true);
     UpdateVisuals();
 }
 
-void Slider::wholeNumbers(bool v) {
+void Slider::SetWholeNumbers(bool v) {
     _wholeNumbers = v;
     Set(_value, true);
     UpdateVisuals();
 }
 
-float Slider::normalizedValue() const {
-    if (Mathf::Approximately(_minValue, _maxValue)) return 0;
-    return Mathf::InverseLerp(_minValue, _maxValue, value());
+float Slider::NormalizedValue() const {
+    if (Math::Approximately(_minValue, _maxValue)) return 0;
+    return Math::InverseLerp(_minValue, _maxValue, GetValue());
 }
 
-void Slider::normalizedValue(float v) { value(Mathf::Lerp(_minValue, _maxValue, v)); }
+void Slider::SetNormalizedValue(float v) { SetValue(Math::Lerp(_minValue, _maxValue, v)); }
 
-void Slider::direction(SliderDirection d) {
+void Slider::SetDirection(SliderDirection d) {
     _direction = d;
     UpdateVisuals();
 }
 
-void Slider::fillRect(RectTransform* r) {
+void Slider::SetFillRect(AnchoredTransform* r) {
     _fillRect = r;
     UpdateVisuals();
 }
 
-void Slider::handleRect(RectTransform* r) {
+void Slider::SetHandleRect(AnchoredTransform* r) {
     _handleRect = r;
     UpdateVisuals();
 }
 
 void Slider::Set(float v, bool notify) {
     float next = Clamp(v);
-    float before = value();
+    float before = GetValue();
     _value = next;
     UpdateVisuals();
     if (notify && before != next) _onValueChanged.Invoke(next);
 }
 
 void Slider::UpdateVisuals() {
-    float n = normalizedValue();
+    float n = NormalizedValue();
     bool horizontal = _direction == SliderDirection::LeftToRight || _direction == SliderDirection::RightToLeft;
     bool reversed = _direction == SliderDirection::RightToLeft || _direction == SliderDirection::TopToBottom;
     int axis = horizontal ? 0 : 1;
@@ -86,39 +86,39 @@ void Slider::UpdateVisuals() {
         else v.y = x;
         return v;
     };
-    if (RectTransform* fill = _fillRect.Get()) {
-        fill->anchorMin(setAxis(fill->anchorMin(), reversed ? 1 - n : 0));
-        fill->anchorMax(setAxis(fill->anchorMax(), reversed ? 1 : n));
+    if (AnchoredTransform* fill = _fillRect.Get()) {
+        fill->SetAnchorMin(setAxis(fill->AnchorMin(), reversed ? 1 - n : 0));
+        fill->SetAnchorMax(setAxis(fill->AnchorMax(), reversed ? 1 : n));
     }
-    if (RectTransform* handle = _handleRect.Get()) {
+    if (AnchoredTransform* handle = _handleRect.Get()) {
         float at = reversed ? 1 - n : n;
-        handle->anchorMin(setAxis(handle->anchorMin(), at));
-        handle->anchorMax(setAxis(handle->anchorMax(), at));
+        handle->SetAnchorMin(setAxis(handle->AnchorMin(), at));
+        handle->SetAnchorMax(setAxis(handle->AnchorMax(), at));
     }
 }
 
-void Slider::OnPointerDown(PointerEventData& eventData) {
-    Selectable::OnPointerDown(eventData);
+void Slider::OnPressed(PointerEvent& eventData) {
+    Widget::OnPressed(eventData);
     if (!IsActive() || !IsInteractable()) return;
     // The press point along the area the fill (or handle) moves in.
-    RectTransform* area = nullptr;
-    if (RectTransform* f = _fillRect.Get()) area = dynamic_cast<RectTransform*>(f->parent());
+    AnchoredTransform* area = nullptr;
+    if (AnchoredTransform* f = _fillRect.Get()) area = dynamic_cast<AnchoredTransform*>(f->Parent());
     if (!area)
-        if (RectTransform* h = _handleRect.Get()) area = dynamic_cast<RectTransform*>(h->parent());
-    if (!area) area = dynamic_cast<RectTransform*>(transform());
+        if (AnchoredTransform* h = _handleRect.Get()) area = dynamic_cast<AnchoredTransform*>(h->Parent());
+    if (!area) area = dynamic_cast<AnchoredTransform*>(GetTransform());
     Vector3 local;
     if (!area || !UIHierarchy::ScreenToLocal(area, eventData.position, local)) return;
-    Rect r = area->rect();
+    Rect r = area->GetRect();
     bool horizontal = _direction == SliderDirection::LeftToRight || _direction == SliderDirection::RightToLeft;
     bool reversed = _direction == SliderDirection::RightToLeft || _direction == SliderDirection::TopToBottom;
     float size = horizontal ? r.width : r.height;
     if (size <= 0) return;
-    float n = Mathf::Clamp01(horizontal ? (local.x - r.x) / size : (local.y - r.y) / size);
-    normalizedValue(reversed ? 1 - n : n);
+    float n = Math::Clamp01(horizontal ? (local.x - r.x) / size : (local.y - r.y) / size);
+    SetNormalizedValue(reversed ? 1 - n : n);
 }
 
 void Slider::OnEnable() {
-    Selectable::OnEnable();
+    Widget::OnEnable();
     UpdateVisuals();
 }
 

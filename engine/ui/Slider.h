@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/DesignerEvent.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Widget.h"
 
 namespace engine::ui {
 
@@ -8,29 +8,29 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 
 // A value between a minimum and a maximum, shown by a fill rectangle and a handle; a press on it
 // sets the value at the pressed point.
-class Slider : public Selectable {
-    RINGLET_TYPE(Slider, Selectable)
+class Slider : public Widget {
+    RINGLET_TYPE(Slider, Widget)
 public:
-    float minValue() const { return _minValue; }
-    void minValue(float v);
-    float maxValue() const { return _maxValue; }
-    void maxValue(float v);
-    bool wholeNumbers() const { return _wholeNumbers; }
-    void wholeNumbers(bool v);
-    float value() const;
-    void value(float v) { Set(v, true); }
+    float MinValue() const { return _minValue; }
+    void SetMinValue(float v);
+    float MaxValue() const { return _maxValue; }
+    void SetMaxValue(float v);
+    bool WholeNumbers() const { return _wholeNumbers; }
+    void SetWholeNumbers(bool v);
+    float GetValue() const;
+    void SetValue(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
-    float normalizedValue() const;
-    void normalizedValue(float v);
-    SliderDirection direction() const { return _direction; }
-    void direction(SliderDirection d);
-    RectTransform* fillRect() const { return _fillRect.Get(); }
-    void fillRect(RectTransform* r);
-    RectTransform* handleRect() const { return _handleRect.Get(); }
-    void handleRect(RectTransform* r);
-    DesignerEvent<float>& onValueChanged() { return _onValueChanged; }
+    float NormalizedValue() const;
+    void SetNormalizedValue(float v);
+    SliderDirection Direction() const { return _direction; }
+    void SetDirection(SliderDirection d);
+    AnchoredTransform* FillRect() const { return _fillRect.Get(); }
+    void SetFillRect(AnchoredTransform* r);
+    AnchoredTransform* HandleRect() const { return _handleRect.Get(); }
+    void SetHandleRect(AnchoredTransform* r);
+    DesignerEvent<float>& OnValueChanged() { return _onValueChanged; }
 
-    void OnPointerDown(PointerEventData& eventData) override;
+    void OnPressed(PointerEvent& eventData) override;
 
 protected:
     void OnEnable() override;
@@ -45,8 +45,8 @@ private:
     bool _wholeNumbers = false;
     float _value = 0;
     SliderDirection _direction = SliderDirection::LeftToRight;
-    Ref<RectTransform> _fillRect;
-    Ref<RectTransform> _handleRect;
+    Ref<AnchoredTransform> _fillRect;
+    Ref<AnchoredTransform> _handleRect;
     DesignerEvent<float> _onValueChanged;
 };
 

@@ -3,14 +3,14 @@
 namespace engine::ui {
 
 RINGLET_DEFINE_TYPE(Sprite, "engine.ui.Sprite") {
-    type.Field("m_Texture", &Sprite::_texture);
-    type.Field("m_Rect", &Sprite::_rect);
-    type.Field("m_Pivot", &Sprite::_pivot);
-    type.Field("m_PixelsPerUnit", &Sprite::_pixelsPerUnit);
+    type.Field("texture", &Sprite::_texture);
+    type.Field("rect", &Sprite::_rect);
+    type.Field("pivot", &Sprite::_pivot);
+    type.Field("pixelsPerUnit", &Sprite::_pixelsPerUnit);
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
-    auto s = ScriptableObject::CreateInstance<Sprite>();
+    auto s = DataAsset::Make<Sprite>();
     s->_texture = texture.get();
     s->_ownedTexture = std::move(texture);
     s->_rect = rect;

@@ -5,17 +5,17 @@
 namespace engine::ui {
 
 RINGLET_DEFINE_TYPE(Text, "engine.ui.Text") {
-    type.Field("m_Text", &Text::_text);
-    type.Field("m_FontSize", &Text::_fontSize);
-    type.Field("m_Alignment", &Text::_alignment);
-    type.Field("m_WordWrap", &Text::_wordWrap);
+    type.Field("text", &Text::_text);
+    type.Field("fontSize", &Text::_fontSize);
+    type.Field("alignment", &Text::_alignment);
+    type.Field("wordWrap", &Text::_wordWrap);
 }
 
 TextLayout::Settings Text::LayoutSettings() const { return {_fontSize, _wordWrap, _alignment}; }
 
-const TextLayoutResult& Text::layout() const {
-    RectTransform* rt = rectTransform();
-    Rect area = rt ? rt->rect() : Rect{};
+const TextLayoutResult& Text::Layout() const {
+    AnchoredTransform* rt = Anchored();
+    Rect area = rt ? rt->GetRect() : Rect{};
     int version = FontMetrics::Version();
     Cache& c = _cache;
     if (c.valid && c.text == _text && c.fontSize == _fontSize && c.alignment == _alignment && c.wrap == _wordWrap &&
@@ -33,13 +33,13 @@ const TextLayoutResult& Text::layout() const {
     return c.result;
 }
 
-float Text::preferredWidth() const {
+float Text::PreferredWidth() const {
     auto s = LayoutSettings();
     s.wrap = false;
     return TextLayout::Compute(_text, s, Rect{}).width;
 }
 
-float Text::preferredHeight() const { return layout().height; }
+float Text::PreferredHeight() const { return Layout().height; }
 
 float Text::GetPreferredHeight(float width) const {
     return TextLayout::Compute(_text, LayoutSettings(), Rect{0, 0, width, 0}).height;

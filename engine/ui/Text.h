@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/ILayoutElement.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/ui/ISizeHint.h"
+#include "engine/ui/BoxAlign.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine::ui {
@@ -12,30 +12,30 @@ namespace engine::ui {
 // rectangle's width when on, "\n" always breaks). Texts from outside (a typed question, a chat
 // answer) are shown literally: no markup. Layout values are computed on demand, so they are
 // right at once after a change.
-class Text : public Graphic, public ILayoutElement {
+class Text : public Graphic, public ISizeHint {
     RINGLET_TYPE(Text, Graphic)
 public:
-    const std::string& text() const { return _text; }
-    void text(const std::string& value) { _text = value; }
-    float fontSize() const { return _fontSize; }
-    void fontSize(float value) { _fontSize = value > 0 ? value : _fontSize; }
-    TextAnchor alignment() const { return _alignment; }
-    void alignment(TextAnchor value) { _alignment = value; }
-    bool enableWordWrapping() const { return _wordWrap; }
-    void enableWordWrapping(bool value) { _wordWrap = value; }
+    const std::string& GetText() const { return _text; }
+    void SetText(const std::string& value) { _text = value; }
+    float FontSize() const { return _fontSize; }
+    void SetFontSize(float value) { _fontSize = value > 0 ? value : _fontSize; }
+    BoxAlign Alignment() const { return _alignment; }
+    void SetAlignment(BoxAlign value) { _alignment = value; }
+    bool WordWrap() const { return _wordWrap; }
+    void SetWordWrap(bool value) { _wordWrap = value; }
 
     // The layout in the current rectangle.
-    const TextLayoutResult& layout() const;
+    const TextLayoutResult& Layout() const;
     // Lays the text out now (kept for callers that ask for it before reading the layout).
-    void ForceMeshUpdate() const { (void)layout(); }
-    int lineCount() const { return layout().lineCount(); }
-    int characterCount() const { return layout().characterCount; }
+    void ForceMeshUpdate() const { (void)Layout(); }
+    int LineCount() const { return Layout().LineCount(); }
+    int CharacterCount() const { return Layout().characterCount; }
     // The laid-out block in the rectangle's local space.
-    Rect textBounds() const { return layout().bounds; }
+    Rect TextBounds() const { return Layout().bounds; }
 
     // Width without wrapping; height at the rectangle's current width.
-    float preferredWidth() const override;
-    float preferredHeight() const override;
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
     float GetPreferredHeight(float width) const;
 
 private:
@@ -43,14 +43,14 @@ private:
 
     std::string _text;
     float _fontSize = 36;
-    TextAnchor _alignment = TextAnchor::UpperLeft;
+    BoxAlign _alignment = BoxAlign::UpperLeft;
     bool _wordWrap = true;
 
     struct Cache {
         bool valid = false;
         std::string text;
         float fontSize = 0;
-        TextAnchor alignment = TextAnchor::UpperLeft;
+        BoxAlign alignment = BoxAlign::UpperLeft;
         bool wrap = false;
         Rect area;
         int metricsVersion = 0;

@@ -159,9 +159,9 @@ TextLayoutResult TextLayout::Compute(std::string_view text, const Settings& sett
 
     int column = static_cast<int>(settings.alignment) % 3;
     int row = static_cast<int>(settings.alignment) / 3;
-    float top = row == 0 ? area.yMax() : row == 1 ? area.center().y + r.height / 2 : area.yMin() + r.height;
+    float top = row == 0 ? area.YMax() : row == 1 ? area.Center().y + r.height / 2 : area.YMin() + r.height;
     auto lineX = [&](float w) {
-        return column == 0 ? area.xMin() : column == 1 ? area.center().x - w / 2 : area.xMax() - w;
+        return column == 0 ? area.XMin() : column == 1 ? area.Center().x - w / 2 : area.XMax() - w;
     };
     float xMin = std::numeric_limits<float>::infinity();
     float xMax = -std::numeric_limits<float>::infinity();

@@ -5,7 +5,7 @@
 
 #include "engine/core/Rect.h"
 #include "engine/ui/FontMetrics.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/ui/BoxAlign.h"
 
 namespace engine::ui {
 
@@ -24,7 +24,7 @@ struct TextLayoutResult {
     // vertically every line, empty ones included.
     Rect bounds;
 
-    int lineCount() const { return static_cast<int>(lines.size()); }
+    int LineCount() const { return static_cast<int>(lines.size()); }
 };
 
 // Lays a text out with the headless font metrics: explicit "\n" breaks, and with wrapping on,
@@ -35,7 +35,7 @@ public:
     struct Settings {
         float fontSize = 36;
         bool wrap = true;
-        TextAnchor alignment = TextAnchor::UpperLeft;
+        BoxAlign alignment = BoxAlign::UpperLeft;
     };
     static TextLayoutResult Compute(std::string_view text, const Settings& settings, Rect area,
                                     const FontMetrics& metrics = FontMetrics::Current());

@@ -6,7 +6,7 @@ namespace engine::ui {
 namespace {
 
 // Font size 20 with the default metrics: 10 units per character, 25 per line.
-TextLayout::Settings Size20(bool wrap = true, TextAnchor a = TextAnchor::UpperLeft) { return {20, wrap, a}; }
+TextLayout::Settings Size20(bool wrap = true, BoxAlign a = BoxAlign::UpperLeft) { return {20, wrap, a}; }
 
 struct WrapCase {
     const char* name;
@@ -28,7 +28,7 @@ TEST_P(UiTextWrap, LinesWidthsAndCounts) {
     std::vector<std::string> lines;
     for (auto& l : r.lines) lines.push_back(l.text);
     EXPECT_EQ(lines, c.lines);
-    EXPECT_EQ(r.lineCount(), static_cast<int>(c.lines.size()));
+    EXPECT_EQ(r.LineCount(), static_cast<int>(c.lines.size()));
     EXPECT_FLOAT_EQ(r.width, c.widest);
     EXPECT_FLOAT_EQ(r.height, 25.0f * static_cast<float>(c.lines.size()));
     EXPECT_EQ(r.characterCount, c.characters);
@@ -58,18 +58,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UiTextLayout, BoundsFollowTheAlignment) {
     Rect area{0, 0, 200, 100};
     struct Case {
-        TextAnchor anchor;
+        BoxAlign anchor;
         Rect bounds;
     };
-    for (auto c : {Case{TextAnchor::UpperLeft, {0, 75, 50, 25}}, Case{TextAnchor::MiddleCenter, {75, 37.5f, 50, 25}},
-                   Case{TextAnchor::LowerRight, {150, 0, 50, 25}}, Case{TextAnchor::UpperCenter, {75, 75, 50, 25}}}) {
+    for (auto c : {Case{BoxAlign::UpperLeft, {0, 75, 50, 25}}, Case{BoxAlign::MiddleCenter, {75, 37.5f, 50, 25}},
+                   Case{BoxAlign::LowerRight, {150, 0, 50, 25}}, Case{BoxAlign::UpperCenter, {75, 75, 50, 25}}}) {
         auto r = TextLayout::Compute("Hello", Size20(true, c.anchor), area);
         EXPECT_EQ(r.bounds, c.bounds) << static_cast<int>(c.anchor);
     }
 }
 
 TEST(UiTextLayout, BoundsOfCentredLinesSpanTheWidestOne) {
-    auto r = TextLayout::Compute("Hello\nHi", Size20(true, TextAnchor::MiddleCenter), Rect{-100, -50, 200, 100});
+    auto r = TextLayout::Compute("Hello\nHi", Size20(true, BoxAlign::MiddleCenter), Rect{-100, -50, 200, 100});
     EXPECT_EQ(r.bounds, (Rect{-25, -25, 50, 50}));
     EXPECT_FLOAT_EQ(r.bounds.width / 2, 25);
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testkit/EngineTest.h"
-#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/FitToContent.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/UITestScene.h"
 
@@ -22,58 +22,58 @@ protected:
 };
 
 TEST_F(UiTextTest, LayoutNumbersOfAOneLineText) {
-    Text* t = MakeText(canvas->transform(), "Label", {0, 0, 500, 100}, "Hi there", 20);
-    EXPECT_EQ(t->lineCount(), 1);
-    EXPECT_EQ(t->characterCount(), 8);
-    EXPECT_FLOAT_EQ(t->textBounds().width / 2, 40);
-    EXPECT_FLOAT_EQ(t->preferredWidth(), 80);
-    EXPECT_FLOAT_EQ(t->preferredHeight(), 25);
+    Text* t = MakeText(canvas->GetTransform(), "Label", {0, 0, 500, 100}, "Hi there", 20);
+    EXPECT_EQ(t->LineCount(), 1);
+    EXPECT_EQ(t->CharacterCount(), 8);
+    EXPECT_FLOAT_EQ(t->TextBounds().width / 2, 40);
+    EXPECT_FLOAT_EQ(t->PreferredWidth(), 80);
+    EXPECT_FLOAT_EQ(t->PreferredHeight(), 25);
 }
 
 TEST_F(UiTextTest, WrapsAtItsRectangleAndFollowsItsChanges) {
-    Text* t = MakeText(canvas->transform(), "Label", {0, 0, 100, 100}, "Hello world again", 20);
-    EXPECT_EQ(t->lineCount(), 3);
-    EXPECT_FLOAT_EQ(t->preferredHeight(), 75);
-    RectOf(t)->sizeDelta({120, 100});
-    EXPECT_EQ(t->lineCount(), 2);  // "Hello world" fits in 110
-    t->text("Hi");
-    EXPECT_EQ(t->lineCount(), 1);
-    t->fontSize(40);
-    EXPECT_FLOAT_EQ(t->preferredHeight(), 50);
+    Text* t = MakeText(canvas->GetTransform(), "Label", {0, 0, 100, 100}, "Hello world again", 20);
+    EXPECT_EQ(t->LineCount(), 3);
+    EXPECT_FLOAT_EQ(t->PreferredHeight(), 75);
+    RectOf(t)->SetSize({120, 100});
+    EXPECT_EQ(t->LineCount(), 2);  // "Hello world" fits in 110
+    t->SetText("Hi");
+    EXPECT_EQ(t->LineCount(), 1);
+    t->SetFontSize(40);
+    EXPECT_FLOAT_EQ(t->PreferredHeight(), 50);
 }
 
 TEST_F(UiTextTest, NewMetricsTakeEffectAtOnce) {
-    Text* t = MakeText(canvas->transform(), "Label", {0, 0, 100, 100}, "abcd", 20);
-    EXPECT_FLOAT_EQ(t->preferredWidth(), 40);
+    Text* t = MakeText(canvas->GetTransform(), "Label", {0, 0, 100, 100}, "abcd", 20);
+    EXPECT_FLOAT_EQ(t->PreferredWidth(), 40);
     FontMetrics m;
     m.advance = 1;
     FontMetrics::Set(m);
-    EXPECT_FLOAT_EQ(t->preferredWidth(), 80);
-    EXPECT_FLOAT_EQ(t->textBounds().width, 80);
+    EXPECT_FLOAT_EQ(t->PreferredWidth(), 80);
+    EXPECT_FLOAT_EQ(t->TextBounds().width, 80);
 }
 
 TEST_F(UiTextTest, VerticalFitterTakesThePreferredHeight) {
-    Text* t = MakeText(canvas->transform(), "Chip", {0, 0, 100, 10}, "Hello world again", 20);
-    auto* fitter = t->gameObject()->AddComponent<ContentSizeFitter>();
-    fitter->verticalFit(FitMode::PreferredSize);
+    Text* t = MakeText(canvas->GetTransform(), "Chip", {0, 0, 100, 10}, "Hello world again", 20);
+    auto* fitter = t->Owner()->AddComponent<FitToContent>();
+    fitter->SetVerticalFit(FitMode::PreferredSize);
     fitter->SetLayoutVertical();
-    EXPECT_FLOAT_EQ(RectOf(t)->rect().height, 75);
-    EXPECT_FLOAT_EQ(RectOf(t)->rect().width, 100);
+    EXPECT_FLOAT_EQ(RectOf(t)->GetRect().height, 75);
+    EXPECT_FLOAT_EQ(RectOf(t)->GetRect().width, 100);
 
     // The frame's layout pass keeps it fitted as the text changes.
-    t->text("Hi");
+    t->SetText("Hi");
     Frame();
-    EXPECT_FLOAT_EQ(RectOf(t)->rect().height, 25);
+    EXPECT_FLOAT_EQ(RectOf(t)->GetRect().height, 25);
 }
 
 TEST_F(UiTextTest, HorizontalFitterTakesTheUnwrappedWidth) {
-    Text* t = MakeText(canvas->transform(), "Tag", {0, 0, 10, 10}, "Hello world", 20);
-    auto* fitter = t->gameObject()->AddComponent<ContentSizeFitter>();
-    fitter->horizontalFit(FitMode::PreferredSize);
-    fitter->verticalFit(FitMode::PreferredSize);
+    Text* t = MakeText(canvas->GetTransform(), "Tag", {0, 0, 10, 10}, "Hello world", 20);
+    auto* fitter = t->Owner()->AddComponent<FitToContent>();
+    fitter->SetHorizontalFit(FitMode::PreferredSize);
+    fitter->SetVerticalFit(FitMode::PreferredSize);
     Frame();
-    EXPECT_FLOAT_EQ(RectOf(t)->rect().width, 110);
-    EXPECT_FLOAT_EQ(RectOf(t)->rect().height, 25);
+    EXPECT_FLOAT_EQ(RectOf(t)->GetRect().width, 110);
+    EXPECT_FLOAT_EQ(RectOf(t)->GetRect().height, 25);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 namespace engine::ui {
 
 RINGLET_DEFINE_TYPE(Texture, "engine.ui.Texture") {
-    type.Field("m_Width", &Texture::_width);
-    type.Field("m_Height", &Texture::_height);
+    type.Field("width", &Texture::_width);
+    type.Field("height", &Texture::_height);
 }
 
 void Texture::SetSize(int width, int height) {

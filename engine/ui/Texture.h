@@ -1,15 +1,15 @@
 #pragma once
-#include "engine/object/ScriptableObject.h"
+#include "engine/object/DataAsset.h"
 
 namespace engine::ui {
 
 // What an image can show: a picture of some size in pixels. The headless engine keeps no pixels
 // here; textures with pixels, render targets and camera pictures derive from it.
-class Texture : public ScriptableObject {
-    RINGLET_TYPE(Texture, ScriptableObject)
+class Texture : public DataAsset {
+    RINGLET_TYPE(Texture, DataAsset)
 public:
-    int width() const { return _width; }
-    int height() const { return _height; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
     // Pictures whose size is only known once they arrive (a video frame, a camera) set it then.
     void SetSize(int width, int height);
 

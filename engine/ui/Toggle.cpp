@@ -3,23 +3,23 @@
 namespace engine::ui {
 
 RINGLET_DEFINE_TYPE(Toggle, "engine.ui.Toggle") {
-    type.Field("m_IsOn", &Toggle::_isOn);
-    type.Field("m_Graphic", &Toggle::_graphic);
-    type.Field("m_OnValueChanged", &Toggle::_onValueChanged);
+    type.Field("isOn", &Toggle::_isOn);
+    type.Field("graphic", &Toggle::_graphic);
+    type.Field("onValueChanged", &Toggle::_onValueChanged);
 }
 
-void Toggle::graphic(Graphic* g) {
+void Toggle::SetGraphic(Graphic* g) {
     _graphic = g;
     ShowMark();
 }
 
-void Toggle::OnPointerClick(PointerEventData&) {
+void Toggle::OnClicked(PointerEvent&) {
     if (!IsActive() || !IsInteractable()) return;
-    isOn(!_isOn);
+    SetOn(!_isOn);
 }
 
 void Toggle::OnEnable() {
-    Selectable::OnEnable();
+    Widget::OnEnable();
     ShowMark();
 }
 

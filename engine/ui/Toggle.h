@@ -1,21 +1,21 @@
 #pragma once
 #include "engine/ui/DesignerEvent.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Widget.h"
 
 namespace engine::ui {
 
 // An on/off control: a click flips it; its mark graphic shows while it is on.
-class Toggle : public Selectable, public IPointerClickHandler {
-    RINGLET_TYPE(Toggle, Selectable)
+class Toggle : public Widget, public IClickReceiver {
+    RINGLET_TYPE(Toggle, Widget)
 public:
-    bool isOn() const { return _isOn; }
-    void isOn(bool value) { Set(value, true); }
+    bool IsOn() const { return _isOn; }
+    void SetOn(bool value) { Set(value, true); }
     void SetIsOnWithoutNotify(bool value) { Set(value, false); }
-    Graphic* graphic() const { return _graphic.Get(); }
-    void graphic(Graphic* g);
-    DesignerEvent<bool>& onValueChanged() { return _onValueChanged; }
+    Graphic* GetGraphic() const { return _graphic.Get(); }
+    void SetGraphic(Graphic* g);
+    DesignerEvent<bool>& OnValueChanged() { return _onValueChanged; }
 
-    void OnPointerClick(PointerEventData& eventData) override;
+    void OnClicked(PointerEvent& eventData) override;
 
 protected:
     void OnEnable() override;

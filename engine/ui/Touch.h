@@ -3,7 +3,7 @@
 
 namespace engine::ui {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class TouchStage { Began, Moved, Stationary, Ended, Canceled };
 
 // One finger on the screen during the current frame. Positions are screen pixels from the
 // lower-left corner; the delta is the move since the previous frame.
@@ -12,7 +12,7 @@ struct Touch {
     Vector2 position;
     Vector2 rawPosition;  // where the finger came down
     Vector2 deltaPosition;
-    TouchPhase phase = TouchPhase::Began;
+    TouchStage phase = TouchStage::Began;
     int tapCount = 1;
 };
 

@@ -8,14 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/PointerDispatcher.h"
+#include "engine/ui/HandlerDispatch.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/TextureImage.h"
+#include "engine/ui/RectClip.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -69,21 +69,21 @@ std::string Quote(const std::string& s) {
 }
 
 std::string PathOf(const Object* o) {
-    if (auto* go = dynamic_cast<const GameObject*>(o)) return UIHierarchy::PathOf(go);
-    if (auto* c = dynamic_cast<const Component*>(o)) return UIHierarchy::PathOf(c->gameObject());
-    return o ? o->name() : std::string();
+    if (auto* go = dynamic_cast<const SceneObject*>(o)) return UIHierarchy::PathOf(go);
+    if (auto* c = dynamic_cast<const Component*>(o)) return UIHierarchy::PathOf(c->Owner());
+    return o ? o->GetName() : std::string();
 }
 
-GameObject* TapHandler(GameObject* go) {
-    if (GameObject* h = ExecuteEvents::GetEventHandler<IPointerClickHandler>(go)) return h;
-    return ExecuteEvents::GetEventHandler<IPointerDownHandler>(go);
+SceneObject* TapHandler(SceneObject* go) {
+    if (SceneObject* h = HandlerDispatch::GetEventHandler<IClickReceiver>(go)) return h;
+    return HandlerDispatch::GetEventHandler<IPressReceiver>(go);
 }
 
 UIResult Fail(std::string message) { return {false, std::move(message)}; }
 
-bool Shown(const Graphic* g, const PathInfo& info) { return g->enabled() && g->drawnColor().a * info.alpha > 0; }
+bool Shown(const Graphic* g, const PathInfo& info) { return g->Enabled() && g->DrawnColor().a * info.alpha > 0; }
 
-std::string Disabled(const Selectable* s) { return s->IsInteractable() ? "" : " disabled"; }
+std::string Disabled(const Widget* s) { return s->IsInteractable() ? "" : " disabled"; }
 
 }  // namespace
 
@@ -105,16 +105,16 @@ void UIDriver::Deliver(Vector2 screen) {
 }
 
 UIResult UIDriver::Tap(Vector2 screen) {
-    RaycastResult top = EventSystem::Raycast(screen);
+    TouchHit top = PointerDispatcher::HitTest(screen);
     Deliver(screen);
-    if (!top.isValid()) return Fail("Nothing takes a touch at " + Point(screen));
+    if (!top.IsValid()) return Fail("Nothing takes a touch at " + Point(screen));
     return {true, "Tapped " + UIHierarchy::PathOf(top.gameObject) + " at " + Point(screen)};
 }
 
-std::string UIDriver::WhyNotTappable(GameObject* go, Vector2* point) const {
+std::string UIDriver::WhyNotTappable(SceneObject* go, Vector2* point) const {
     if (!go || go->IsDestroyed()) return "The object is gone";
     std::string p = UIHierarchy::PathOf(go);
-    if (!EventSystem::enabled()) return p + " cannot be tapped: input is off";
+    if (!PointerDispatcher::Enabled()) return p + " cannot be tapped: input is off";
     PathInfo info = UIHierarchy::Inspect(go);
     if (info.inactive)
         return info.inactive == go ? p + " is inactive"
@@ -122,13 +122,13 @@ std::string UIDriver::WhyNotTappable(GameObject* go, Vector2* point) const {
     if (!info.rootCanvas) return p + " is not on a canvas";
     if (info.disabledCanvas) return p + " is hidden: canvas " + PathOf(info.disabledCanvas) + " is disabled";
     if (info.fadedGroup) return p + " is hidden: canvas group " + PathOf(info.fadedGroup) + " has alpha 0";
-    auto* rect = dynamic_cast<RectTransform*>(go->transform());
+    auto* rect = dynamic_cast<AnchoredTransform*>(go->GetTransform());
     if (!rect) return p + " is not a user-interface object";
 
-    GameObject* handler = TapHandler(go);
+    SceneObject* handler = TapHandler(go);
     if (!handler) return p + " has nothing to tap";
-    if (auto* s = handler->GetComponent<Selectable>(); s && s->isActiveAndEnabled()) {
-        if (!s->interactable())
+    if (auto* s = handler->GetComponent<Widget>(); s && s->IsRunning()) {
+        if (!s->Interactable())
             return handler == go ? p + " is not interactable"
                                  : p + " is not interactable: " + UIHierarchy::PathOf(handler) + " is not interactable";
         if (auto* lock = UIHierarchy::Inspect(handler).lockingGroup)
@@ -136,19 +136,19 @@ std::string UIDriver::WhyNotTappable(GameObject* go, Vector2* point) const {
     }
 
     Rect box;
-    RectMask2D* mask = nullptr;
+    RectClip* mask = nullptr;
     if (!UIHierarchy::VisibleBox(rect, box, &mask))
         return mask ? p + " is hidden: clipped by mask " + PathOf(mask) : p + " is off the screen";
-    Vector2 at = info.rootCanvas->CanvasToScreen({box.center().x, box.center().y, 0});
+    Vector2 at = info.rootCanvas->CanvasToScreen({box.Center().x, box.Center().y, 0});
 
-    auto hits = EventSystem::RaycastAll(at);
+    auto hits = PointerDispatcher::HitTestAll(at);
     bool reachable = false;
     for (auto& h : hits)
         if (TapHandler(h.gameObject) == handler) reachable = true;
     if (!reachable) {
         if (info.passThroughGroup)
             return p + " does not take touches: canvas group " + PathOf(info.passThroughGroup) + " lets touches through";
-        if (!info.hasRaycaster)
+        if (!info.hasHitTester)
             return p + " does not take touches: canvas " + PathOf(info.rootCanvas) + " has no raycaster";
         if (hits.empty()) return p + " has nothing that takes touches at " + Point(at);
     }
@@ -158,7 +158,7 @@ std::string UIDriver::WhyNotTappable(GameObject* go, Vector2* point) const {
     return "";
 }
 
-UIResult UIDriver::Click(GameObject* go) {
+UIResult UIDriver::Click(SceneObject* go) {
     Vector2 at;
     std::string why = WhyNotTappable(go, &at);
     if (!why.empty()) return Fail(why);
@@ -168,7 +168,7 @@ UIResult UIDriver::Click(GameObject* go) {
 }
 
 UIResult UIDriver::Click(const std::string& path) {
-    GameObject* go = UIHierarchy::FindByPath(path);
+    SceneObject* go = UIHierarchy::FindByPath(path);
     if (!go) return Fail("No object at " + path);
     return Click(go);
 }
@@ -178,10 +178,10 @@ UIResult UIDriver::ClickText(const std::string& text) {
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
         for (auto it = layer->objects.rbegin(); it != layer->objects.rend(); ++it) {
             PathInfo info = UIHierarchy::Inspect(*it);
-            if (!info.visible()) continue;
+            if (!info.Visible()) continue;
             for (auto* t : (*it)->GetComponents<Text>()) {
-                if (t->text() != text || !Shown(t, info)) continue;
-                auto* rect = t->rectTransform();
+                if (t->GetText() != text || !Shown(t, info)) continue;
+                auto* rect = t->Anchored();
                 if (rect && UIHierarchy::IsClippedOut(rect)) continue;
                 return Click(*it);
             }
@@ -190,15 +190,15 @@ UIResult UIDriver::ClickText(const std::string& text) {
 }
 
 UIResult UIDriver::FocusField(const std::string& path, InputField*& field) {
-    GameObject* go = UIHierarchy::FindByPath(path);
+    SceneObject* go = UIHierarchy::FindByPath(path);
     if (!go) return Fail("No object at " + path);
     field = go->GetComponent<InputField>();
-    if (!field) field = go->GetComponentInParent<InputField>();
+    if (!field) field = go->FindInParents<InputField>();
     if (!field) return Fail(path + " is not a text field");
-    if (!field->isFocused()) {
-        UIResult r = Click(field->gameObject());
+    if (!field->IsFocused()) {
+        UIResult r = Click(field->Owner());
         if (!r) return r;
-        if (!field->isFocused()) return Fail(path + " did not take the focus");
+        if (!field->IsFocused()) return Fail(path + " did not take the focus");
     }
     return {true, ""};
 }
@@ -207,14 +207,14 @@ UIResult UIDriver::Type(const std::string& path, const std::string& text) {
     InputField* field = nullptr;
     if (UIResult r = FocusField(path, field); !r) return r;
     if (!field->SendText(text)) return Fail(path + " takes no typing");
-    return {true, "Typed " + Quote(text) + " into " + UIHierarchy::PathOf(field->gameObject())};
+    return {true, "Typed " + Quote(text) + " into " + UIHierarchy::PathOf(field->Owner())};
 }
 
 UIResult UIDriver::Submit(const std::string& path) {
     InputField* field = nullptr;
     if (UIResult r = FocusField(path, field); !r) return r;
     if (!field->SendSubmit()) return Fail(path + " takes no typing");
-    return {true, "Submitted " + UIHierarchy::PathOf(field->gameObject())};
+    return {true, "Submitted " + UIHierarchy::PathOf(field->Owner())};
 }
 
 UIResult UIDriver::TypeAndSubmit(const std::string& path, const std::string& text) {
@@ -227,52 +227,52 @@ std::string UIDriver::Dump() const {
     std::ostringstream out;
     for (auto& layer : UIHierarchy::DrawLayers()) {
         out << "canvas " << PathOf(layer.canvas) << " order=" << layer.sortingOrder << "\n";
-        for (GameObject* go : layer.objects) {
+        for (SceneObject* go : layer.objects) {
             PathInfo info = UIHierarchy::Inspect(go);
-            if (!info.visible()) continue;
-            if (auto* rect = dynamic_cast<RectTransform*>(go->transform()); rect && UIHierarchy::IsClippedOut(rect))
+            if (!info.Visible()) continue;
+            if (auto* rect = dynamic_cast<AnchoredTransform*>(go->GetTransform()); rect && UIHierarchy::IsClippedOut(rect))
                 continue;
             std::string p = UIHierarchy::PathOf(go);
-            for (auto& c : go->components()) {
+            for (auto& c : go->Components()) {
                 Component* comp = c.get();
                 if (!comp->IsAlive()) continue;
                 if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
-                    if (!g->enabled()) continue;
+                    if (!g->Enabled()) continue;
                     out << "panel " << p;
                     if (info.alpha < 1) out << " alpha=" << Number(info.alpha);
                     out << "\n";
                 } else if (auto* img = dynamic_cast<Image*>(comp)) {
                     if (!Shown(img, info)) continue;
-                    Sprite* s = img->activeSprite();
-                    out << "image " << p << " sprite=" << (s ? s->name() : "none");
-                    if (img->type() == ImageType::Filled) out << " fill=" << Number(img->fillAmount());
-                    if (!(img->drawnColor() == Color::White())) out << " color=" << Hex(img->drawnColor());
+                    Sprite* s = img->ActiveSprite();
+                    out << "image " << p << " sprite=" << (s ? s->GetName() : "none");
+                    if (img->GetMode() == ImageMode::Filled) out << " fill=" << Number(img->FillAmount());
+                    if (!(img->DrawnColor() == Color::White())) out << " color=" << Hex(img->DrawnColor());
                     out << "\n";
-                } else if (auto* raw = dynamic_cast<RawImage*>(comp)) {
+                } else if (auto* raw = dynamic_cast<TextureImage*>(comp)) {
                     if (!Shown(raw, info)) continue;
-                    Texture* t = raw->texture();
-                    out << "rawimage " << p << " texture=" << (t ? t->name() : "none");
-                    if (!(raw->drawnColor() == Color::White())) out << " color=" << Hex(raw->drawnColor());
+                    Texture* t = raw->GetTexture();
+                    out << "rawimage " << p << " texture=" << (t ? t->GetName() : "none");
+                    if (!(raw->DrawnColor() == Color::White())) out << " color=" << Hex(raw->DrawnColor());
                     out << "\n";
                 } else if (auto* text = dynamic_cast<Text*>(comp)) {
-                    if (!Shown(text, info) || text->text().empty()) continue;
-                    out << "text " << p << " " << Quote(text->text()) << "\n";
+                    if (!Shown(text, info) || text->GetText().empty()) continue;
+                    out << "text " << p << " " << Quote(text->GetText()) << "\n";
                 } else if (auto* button = dynamic_cast<Button*>(comp)) {
-                    if (!button->enabled()) continue;
+                    if (!button->Enabled()) continue;
                     out << "button " << p << Disabled(button) << "\n";
                 } else if (auto* toggle = dynamic_cast<Toggle*>(comp)) {
-                    if (!toggle->enabled()) continue;
-                    out << "toggle " << p << (toggle->isOn() ? " on" : " off") << Disabled(toggle) << "\n";
+                    if (!toggle->Enabled()) continue;
+                    out << "toggle " << p << (toggle->IsOn() ? " on" : " off") << Disabled(toggle) << "\n";
                 } else if (auto* slider = dynamic_cast<Slider*>(comp)) {
-                    if (!slider->enabled()) continue;
-                    out << "slider " << p << " value=" << Number(slider->value()) << Disabled(slider) << "\n";
+                    if (!slider->Enabled()) continue;
+                    out << "slider " << p << " value=" << Number(slider->GetValue()) << Disabled(slider) << "\n";
                 } else if (auto* field = dynamic_cast<InputField*>(comp)) {
-                    if (!field->enabled()) continue;
-                    out << "input " << p << " " << Quote(field->text()) << (field->isFocused() ? " focused" : "")
+                    if (!field->Enabled()) continue;
+                    out << "input " << p << " " << Quote(field->GetText()) << (field->IsFocused() ? " focused" : "")
                         << Disabled(field) << "\n";
-                } else if (auto* scroll = dynamic_cast<ScrollRect*>(comp)) {
-                    if (!scroll->enabled() || !scroll->content()) continue;
-                    out << "scroll " << p << " vertical=" << Number(scroll->verticalNormalizedPosition()) << "\n";
+                } else if (auto* scroll = dynamic_cast<ScrollView*>(comp)) {
+                    if (!scroll->Enabled() || !scroll->Content()) continue;
+                    out << "scroll " << p << " vertical=" << Number(scroll->VerticalNormalizedPosition()) << "\n";
                 }
             }
         }

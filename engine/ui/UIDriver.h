@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 
 namespace engine::ui {
 
@@ -32,7 +32,7 @@ public:
     // A finger down and up at a screen point, whatever is there.
     UIResult Tap(Vector2 screen);
     UIResult Click(const std::string& path);
-    UIResult Click(GameObject* go);
+    UIResult Click(SceneObject* go);
     // The topmost visible text that reads exactly `text`, and the control it belongs to.
     UIResult ClickText(const std::string& text);
     // Focuses the text field at `path` (with a tap, if it is not focused) and types into it.
@@ -43,7 +43,7 @@ public:
 
     // Why a tap on the object would be refused; empty when it would reach it. On success
     // `point` is the screen point a tap would use.
-    std::string WhyNotTappable(GameObject* go, Vector2* point = nullptr) const;
+    std::string WhyNotTappable(SceneObject* go, Vector2* point = nullptr) const;
 
     // What the screen shows now, one line per item, bottom layer first:
     //   canvas <path> order=<n>

@@ -7,9 +7,9 @@
 #include "engine/object/World.h"
 #include "engine/testkit/EngineTest.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectClip.h"
 #include "engine/ui/UIHierarchy.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UITestScene.h"
@@ -24,45 +24,45 @@ using json = nlohmann::json;
 // canvas off, group transparent and locked.
 const char* kScreens = R"({"objects": [
   {"name": "Canvas", "id": 1, "rect": true, "components": [
-     {"type": "engine.ui.Canvas", "id": 2}, {"type": "engine.ui.GraphicRaycaster", "id": 3}],
+     {"type": "engine.ui.Canvas", "id": 2}, {"type": "engine.ui.HitTester", "id": 3}],
    "children": [
      {"name": "PanelHome", "id": 10, "rect": true,
-      "transform": {"m_AnchorMin": [0, 0], "m_AnchorMax": [1, 1], "m_SizeDelta": [0, 0]},
+      "transform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
       "components": [{"type": "engine.ui.CanvasGroup", "id": 11},
-                     {"type": "engine.ui.Image", "id": 12, "fields": {"m_Sprite": {"asset": "home_bg"}}}],
+                     {"type": "engine.ui.Image", "id": 12, "fields": {"sprite": {"asset": "home_bg"}}}],
       "children": [
         {"name": "Title", "id": 13, "rect": true,
-         "transform": {"m_AnchorMin": [0, 1], "m_AnchorMax": [1, 1], "m_Pivot": [0.5, 1], "m_SizeDelta": [0, 100]},
-         "components": [{"type": "engine.ui.Text", "id": 14, "fields": {"m_Text": "Say \"hi\"\nto Mia", "m_FontSize": 40}}]},
+         "transform": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 100]},
+         "components": [{"type": "engine.ui.Text", "id": 14, "fields": {"text": "Say \"hi\"\nto Mia", "fontSize": 40}}]},
         {"name": "Play", "id": 15, "rect": true,
-         "transform": {"m_AnchorMin": [0, 0], "m_AnchorMax": [0, 0], "m_Pivot": [0, 0],
-                       "m_AnchoredPosition": [100, 100, 0], "m_SizeDelta": [300, 100]},
-         "components": [{"type": "engine.ui.Image", "id": 16, "fields": {"m_Color": "#FF000080"}},
+         "transform": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                       "anchorOffset": [100, 100, 0], "size": [300, 100]},
+         "components": [{"type": "engine.ui.Image", "id": 16, "fields": {"color": "#FF000080"}},
                         {"type": "engine.ui.Button", "id": 17}],
          "children": [
            {"name": "Label", "id": 18, "rect": true,
-            "transform": {"m_AnchorMin": [0, 0], "m_AnchorMax": [1, 1], "m_SizeDelta": [0, 0]},
-            "components": [{"type": "engine.ui.Text", "id": 19, "fields": {"m_Text": "Play"}}]}]},
+            "transform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+            "components": [{"type": "engine.ui.Text", "id": 19, "fields": {"text": "Play"}}]}]},
         {"name": "Timer", "id": 20, "rect": true,
-         "components": [{"type": "engine.ui.Image", "id": 21, "fields": {"m_Type": 3, "m_FillAmount": 0.25}}]}
+         "components": [{"type": "engine.ui.Image", "id": 21, "fields": {"type": 3, "fillAmount": 0.25}}]}
       ]},
      {"name": "PanelChat", "id": 30, "rect": true,
-      "transform": {"m_AnchorMin": [0, 0], "m_AnchorMax": [1, 1], "m_SizeDelta": [0, 0]},
+      "transform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
       "components": [{"type": "engine.ui.Canvas", "id": 41, "enabled": false},
-                     {"type": "engine.ui.CanvasGroup", "id": 31, "fields": {"m_Alpha": 0, "m_Interactable": false}},
+                     {"type": "engine.ui.CanvasGroup", "id": 31, "fields": {"alpha": 0, "interactable": false}},
                      {"type": "engine.ui.Image", "id": 32}],
       "children": [
         {"name": "Back", "id": 33, "rect": true,
-         "transform": {"m_AnchorMin": [0, 1], "m_AnchorMax": [0, 1], "m_Pivot": [0, 1], "m_SizeDelta": [100, 100]},
+         "transform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "size": [100, 100]},
          "components": [{"type": "engine.ui.Image", "id": 34}, {"type": "engine.ui.Button", "id": 35}]},
         {"name": "Question", "id": 36, "rect": true,
-         "transform": {"m_AnchorMin": [0, 0], "m_AnchorMax": [1, 0], "m_Pivot": [0.5, 0],
-                       "m_AnchoredPosition": [0, 0, 0], "m_SizeDelta": [0, 120]},
+         "transform": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                       "anchorOffset": [0, 0, 0], "size": [0, 120]},
          "components": [{"type": "engine.ui.Image", "id": 37},
-                        {"type": "engine.ui.InputField", "id": 38, "fields": {"m_TextComponent": {"ref": 40}}}],
+                        {"type": "engine.ui.InputField", "id": 38, "fields": {"textComponent": {"ref": 40}}}],
          "children": [
            {"name": "Text", "id": 39, "rect": true,
-            "transform": {"m_AnchorMin": [0, 0], "m_AnchorMax": [1, 1], "m_SizeDelta": [0, 0]},
+            "transform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
             "components": [{"type": "engine.ui.Text", "id": 40}]}]}
       ]}
    ]}
@@ -76,15 +76,15 @@ protected:
     }
     // What a panel does to show itself.
     void ShowChat(bool interactable = true) {
-        UIHierarchy::FindByPath("Canvas/PanelChat")->GetComponent<Canvas>()->enabled(true);
+        UIHierarchy::FindByPath("Canvas/PanelChat")->GetComponent<Canvas>()->SetEnabled(true);
         auto* chat = At<CanvasGroup>("Canvas/PanelChat");
-        chat->alpha(1);
-        chat->interactable(interactable);
+        chat->SetAlpha(1);
+        chat->SetInteractable(interactable);
     }
     void LoadScreens() {
         Documents::LoadAssets({{"home_bg", json::parse(R"({"type": "engine.ui.Sprite", "name": "home_bg"})")}});
         Documents::LoadScene(json::parse(kScreens), *World::Get().ActiveScene(), "screens");
-        ASSERT_TRUE(log().Entries().empty()) << log().Entries().front().text;
+        ASSERT_TRUE(Logged().Entries().empty()) << Logged().Entries().front().text;
     }
     template <class T>
     T* At(const std::string& path) {
@@ -107,8 +107,8 @@ TEST_F(UiDriverTest, DumpOfASmallDocument) {
 
     // The chat shows over the home panel; its field shows what was typed.
     ShowChat();
-    At<InputField>("Canvas/PanelChat/Question")->text("hello");
-    At<Button>("Canvas/PanelHome/Play")->interactable(false);
+    At<InputField>("Canvas/PanelChat/Question")->SetText("hello");
+    At<Button>("Canvas/PanelHome/Play")->SetInteractable(false);
     // Disabled: the default disabled tint (200/255 grey at half alpha) times the image's colour.
     EXPECT_EQ(driver.Dump(),
               "canvas Canvas order=0\n"
@@ -128,9 +128,9 @@ TEST_F(UiDriverTest, DumpOfASmallDocument) {
               "text Canvas/PanelChat/Question/Text \"hello\"\n");
 
     // A panel half faded shows its alpha; a sorted canvas starts a layer of its own.
-    At<CanvasGroup>("Canvas/PanelChat")->alpha(0.5f);
+    At<CanvasGroup>("Canvas/PanelChat")->SetAlpha(0.5f);
     Canvas* toast = MakeCanvas("Toast", 10, false);
-    MakeText(toast->transform(), "Line", {0, 0, 500, 50}, "Saved");
+    MakeText(toast->GetTransform(), "Line", {0, 0, 500, 50}, "Saved");
     std::string dump = driver.Dump();
     EXPECT_NE(dump.find("panel Canvas/PanelChat alpha=0.5\n"), std::string::npos) << dump;
     EXPECT_NE(dump.find("text Canvas/PanelChat/Question/Text \"hello\"\ncanvas Toast order=10\ntext Toast/Line \"Saved\"\n"),
@@ -141,8 +141,8 @@ TEST_F(UiDriverTest, DumpOfASmallDocument) {
 TEST_F(UiDriverTest, TapsGoThroughDeliveryAndSayWhyTheyAreRefused) {
     LoadScreens();
     int plays = 0, backs = 0;
-    At<Button>("Canvas/PanelHome/Play")->onClick().AddListener([&] { ++plays; });
-    At<Button>("Canvas/PanelChat/Back")->onClick().AddListener([&] { ++backs; });
+    At<Button>("Canvas/PanelHome/Play")->OnClick().AddListener([&] { ++plays; });
+    At<Button>("Canvas/PanelChat/Back")->OnClick().AddListener([&] { ++backs; });
 
     UIResult r = driver.Click("Canvas/PanelChat/Back");
     EXPECT_FALSE(r);
@@ -157,7 +157,7 @@ TEST_F(UiDriverTest, TapsGoThroughDeliveryAndSayWhyTheyAreRefused) {
     EXPECT_EQ(driver.Click("Canvas/PanelChat/Back").message,
               "Canvas/PanelChat/Back is not interactable: canvas group Canvas/PanelChat is not interactable");
     EXPECT_EQ(driver.Click("Canvas/PanelHome/Play").message, "Canvas/PanelHome/Play is covered by Canvas/PanelChat");
-    At<CanvasGroup>("Canvas/PanelChat")->interactable(true);
+    At<CanvasGroup>("Canvas/PanelChat")->SetInteractable(true);
     EXPECT_TRUE(driver.Click("Canvas/PanelChat/Back"));
     EXPECT_EQ(backs, 1);
     EXPECT_EQ(plays, 1);
@@ -171,8 +171,8 @@ TEST_F(UiDriverTest, TypeAndSubmitAQuestion) {
     ShowChat();
     auto* field = At<InputField>("Canvas/PanelChat/Question");
     std::vector<std::string> changes, submits;
-    field->onValueChanged().AddListener([&](std::string s) { changes.push_back(s); });
-    field->onSubmit().AddListener([&](std::string s) { submits.push_back(s); });
+    field->OnValueChanged().AddListener([&](std::string s) { changes.push_back(s); });
+    field->OnSubmit().AddListener([&](std::string s) { submits.push_back(s); });
 
     UIResult r = driver.TypeAndSubmit("Canvas/PanelChat/Question", "What is your name?");
     EXPECT_TRUE(r) << r.message;
@@ -191,17 +191,17 @@ TEST_F(UiDriverTest, FramesDeliveryLetsUpdatesSeeTheFinger) {
     LoadScreens();
     UIDriver frames(UIDriver::Delivery::Frames);
     int plays = 0;
-    At<Button>("Canvas/PanelHome/Play")->onClick().AddListener([&] { ++plays; });
-    auto before = Time::frameCount();
+    At<Button>("Canvas/PanelHome/Play")->OnClick().AddListener([&] { ++plays; });
+    auto before = Time::FrameCount();
     EXPECT_TRUE(frames.Click("Canvas/PanelHome/Play"));
     EXPECT_EQ(plays, 1);
-    EXPECT_EQ(Time::frameCount(), before + 2);
+    EXPECT_EQ(Time::FrameCount(), before + 2);
 }
 
 // Programmatic scenes for each reason a tap is refused.
 struct RefusalCase {
     const char* name;
-    void (*setUp)(Canvas* canvas, GameObject* panel, Button* button);
+    void (*setUp)(Canvas* canvas, SceneObject* panel, Button* button);
     const char* message;
 };
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -210,11 +210,11 @@ class UiRefusals : public UiDriverTest, public ::testing::WithParamInterface<Ref
 
 TEST_P(UiRefusals, SayWhatBlocksTheTap) {
     Canvas* canvas = MakeCanvas();
-    GameObject* panel = MakeFull(canvas->transform(), "Panel");
+    SceneObject* panel = MakeFull(canvas->GetTransform(), "Panel");
     panel->AddComponent<CanvasGroup>();
-    Button* button = MakeButton(panel->transform(), "Ok", {100, 100, 200, 100});
+    Button* button = MakeButton(panel->GetTransform(), "Ok", {100, 100, 200, 100});
     int clicks = 0;
-    button->onClick().AddListener([&] { ++clicks; });
+    button->OnClick().AddListener([&] { ++clicks; });
     GetParam().setUp(canvas, panel, button);
     UIResult r = driver.Click("Canvas/Panel/Ok");
     EXPECT_FALSE(r);
@@ -225,35 +225,35 @@ TEST_P(UiRefusals, SayWhatBlocksTheTap) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UiRefusals,
     ::testing::Values(
-        RefusalCase{"InactiveItself", [](Canvas*, GameObject*, Button* b) { b->gameObject()->SetActive(false); },
+        RefusalCase{"InactiveItself", [](Canvas*, SceneObject*, Button* b) { b->Owner()->SetActive(false); },
                     "Canvas/Panel/Ok is inactive"},
-        RefusalCase{"InactiveParent", [](Canvas*, GameObject* p, Button*) { p->SetActive(false); },
+        RefusalCase{"InactiveParent", [](Canvas*, SceneObject* p, Button*) { p->SetActive(false); },
                     "Canvas/Panel/Ok is inactive: Canvas/Panel is inactive"},
-        RefusalCase{"HiddenCanvas", [](Canvas* c, GameObject*, Button*) { c->enabled(false); },
+        RefusalCase{"HiddenCanvas", [](Canvas* c, SceneObject*, Button*) { c->SetEnabled(false); },
                     "Canvas/Panel/Ok is hidden: canvas Canvas is disabled"},
-        RefusalCase{"HiddenNestedCanvas", [](Canvas*, GameObject* p, Button*) { p->AddComponent<Canvas>()->enabled(false); },
+        RefusalCase{"HiddenNestedCanvas", [](Canvas*, SceneObject* p, Button*) { p->AddComponent<Canvas>()->SetEnabled(false); },
                     "Canvas/Panel/Ok is hidden: canvas Canvas/Panel is disabled"},
-        RefusalCase{"NotInteractable", [](Canvas*, GameObject*, Button* b) { b->interactable(false); },
+        RefusalCase{"NotInteractable", [](Canvas*, SceneObject*, Button* b) { b->SetInteractable(false); },
                     "Canvas/Panel/Ok is not interactable"},
-        RefusalCase{"LockedGroup", [](Canvas*, GameObject* p, Button*) { p->GetComponent<CanvasGroup>()->interactable(false); },
+        RefusalCase{"LockedGroup", [](Canvas*, SceneObject* p, Button*) { p->GetComponent<CanvasGroup>()->SetInteractable(false); },
                     "Canvas/Panel/Ok is not interactable: canvas group Canvas/Panel is not interactable"},
         RefusalCase{"GroupLetsTouchesThrough",
-                    [](Canvas*, GameObject* p, Button*) { p->GetComponent<CanvasGroup>()->blocksRaycasts(false); },
+                    [](Canvas*, SceneObject* p, Button*) { p->GetComponent<CanvasGroup>()->SetBlocksTouches(false); },
                     "Canvas/Panel/Ok does not take touches: canvas group Canvas/Panel lets touches through"},
-        RefusalCase{"NoRaycaster", [](Canvas* c, GameObject*, Button*) { c->GetComponent<GraphicRaycaster>()->enabled(false); },
+        RefusalCase{"NoRaycaster", [](Canvas* c, SceneObject*, Button*) { c->GetComponent<HitTester>()->SetEnabled(false); },
                     "Canvas/Panel/Ok does not take touches: canvas Canvas has no raycaster"},
         RefusalCase{"ClippedByAMask",
-                    [](Canvas*, GameObject* p, Button*) { p->AddComponent<RectMask2D>()->padding({0, 400, 0, 0}); },
+                    [](Canvas*, SceneObject* p, Button*) { p->AddComponent<RectClip>()->SetPadding({0, 400, 0, 0}); },
                     "Canvas/Panel/Ok is hidden: clipped by mask Canvas/Panel"},
-        RefusalCase{"OffTheScreen", [](Canvas*, GameObject*, Button* b) { RectOf(b)->anchoredPosition({-500, 100}); },
+        RefusalCase{"OffTheScreen", [](Canvas*, SceneObject*, Button* b) { RectOf(b)->SetAnchorOffset({-500, 100}); },
                     "Canvas/Panel/Ok is off the screen"},
         RefusalCase{"Covered",
-                    [](Canvas* c, GameObject*, Button*) { MakeImage(c->transform(), "Popup", {0, 0, 1080, 1920}); },
+                    [](Canvas* c, SceneObject*, Button*) { MakeImage(c->GetTransform(), "Popup", {0, 0, 1080, 1920}); },
                     "Canvas/Panel/Ok is covered by Canvas/Popup"},
         RefusalCase{"NoTargetGraphic",
-                    [](Canvas*, GameObject*, Button* b) { b->GetComponent<Image>()->raycastTarget(false); },
+                    [](Canvas*, SceneObject*, Button* b) { b->GetComponent<Image>()->SetTouchTarget(false); },
                     "Canvas/Panel/Ok has nothing that takes touches at (200, 150)"},
-        RefusalCase{"InputOff", [](Canvas*, GameObject*, Button*) { EventSystem::enabled(false); },
+        RefusalCase{"InputOff", [](Canvas*, SceneObject*, Button*) { PointerDispatcher::SetEnabled(false); },
                     "Canvas/Panel/Ok cannot be tapped: input is off"}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -9,18 +9,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HitTester.h"
 #include "engine/ui/ICanvasCamera.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectClip.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine::ui {
 namespace {
 
-GameObject* ParentObject(const GameObject* go) {
-    Transform* p = go->transform() ? go->transform()->parent() : nullptr;
-    return p ? p->gameObject() : nullptr;
+SceneObject* ParentObject(const SceneObject* go) {
+    Transform* p = go->GetTransform() ? go->GetTransform()->Parent() : nullptr;
+    return p ? p->Owner() : nullptr;
 }
 
 std::vector<Scene*> ScenesInOrder() {
@@ -29,33 +29,33 @@ std::vector<Scene*> ScenesInOrder() {
     return scenes;
 }
 
-std::vector<int> HierarchyKey(const GameObject* go) {
+std::vector<int> HierarchyKey(const SceneObject* go) {
     std::vector<int> key;
-    for (const GameObject* g = go; g; g = ParentObject(g)) key.insert(key.begin(), g->transform()->GetSiblingIndex());
+    for (const SceneObject* g = go; g; g = ParentObject(g)) key.insert(key.begin(), g->GetTransform()->GetSiblingIndex());
     auto scenes = ScenesInOrder();
     int sceneIndex = static_cast<int>(scenes.size());
     for (std::size_t i = 0; i < scenes.size(); ++i)
-        if (scenes[i] == go->scene()) sceneIndex = static_cast<int>(i);
+        if (scenes[i] == go->GetScene()) sceneIndex = static_cast<int>(i);
     key.insert(key.begin(), sceneIndex);
     return key;
 }
 
 bool DrawsOverlay(const Canvas* c) {
-    const Canvas* root = c->rootCanvas();
-    if (root->renderMode() == RenderMode::ScreenSpaceOverlay) return true;
-    if (root->renderMode() == RenderMode::WorldSpace) return false;
-    return dynamic_cast<ICanvasCamera*>(root->worldCamera()) == nullptr;
+    const Canvas* root = c->RootCanvas();
+    if (root->GetMode() == CanvasMode::ScreenOverlay) return true;
+    if (root->GetMode() == CanvasMode::InWorld) return false;
+    return dynamic_cast<ICanvasCamera*>(root->ViewCamera()) == nullptr;
 }
 
-void Collect(GameObject* go, DrawLayer& layer, std::vector<DrawLayer>& layers) {
-    if (!go->activeSelf() || go->IsDestroyed()) return;
-    if (go != layer.canvas->gameObject()) {
+void Collect(SceneObject* go, DrawLayer& layer, std::vector<DrawLayer>& layers) {
+    if (!go->IsActiveSelf() || go->IsDestroyed()) return;
+    if (go != layer.canvas->Owner()) {
         if (auto* c = go->GetComponent<Canvas>()) {
-            if (!c->enabled()) return;
-            if (c->overrideSorting()) {
+            if (!c->Enabled()) return;
+            if (c->OverrideSorting()) {
                 DrawLayer nested;
                 nested.canvas = c;
-                nested.sortingOrder = c->sortingOrder();
+                nested.sortingOrder = c->SortingOrder();
                 nested.overlay = layer.overlay;
                 nested.worldSpace = layer.worldSpace;
                 nested.hierarchyKey = HierarchyKey(go);
@@ -66,16 +66,16 @@ void Collect(GameObject* go, DrawLayer& layer, std::vector<DrawLayer>& layers) {
         }
     }
     layer.objects.push_back(go);
-    for (auto& child : go->transform()->ChildObjects()) Collect(child.get(), layer, layers);
+    for (auto& child : go->GetTransform()->ChildObjects()) Collect(child.get(), layer, layers);
 }
 
 // The axis-aligned box of a rectangle in its root canvas's local space.
-bool CanvasBox(const RectTransform* rect, const Canvas* root, Rect local, Rect& box) {
-    Matrix4x4 toCanvas = root->transform()->worldToLocalMatrix() * rect->localToWorldMatrix();
-    Vector3 corners[4] = {{local.xMin(), local.yMin(), 0},
-                          {local.xMin(), local.yMax(), 0},
-                          {local.xMax(), local.yMax(), 0},
-                          {local.xMax(), local.yMin(), 0}};
+bool CanvasBox(const AnchoredTransform* rect, const Canvas* root, Rect local, Rect& box) {
+    Matrix4 toCanvas = root->GetTransform()->WorldToLocal() * rect->LocalToWorld();
+    Vector3 corners[4] = {{local.XMin(), local.YMin(), 0},
+                          {local.XMin(), local.YMax(), 0},
+                          {local.XMax(), local.YMax(), 0},
+                          {local.XMax(), local.YMin(), 0}};
     float x0 = std::numeric_limits<float>::infinity(), y0 = x0;
     float x1 = -x0, y1 = -x0;
     for (auto& c : corners) {
@@ -90,10 +90,10 @@ bool CanvasBox(const RectTransform* rect, const Canvas* root, Rect local, Rect& 
 }
 
 bool Intersect(Rect a, Rect b, Rect& out) {
-    float x0 = std::max(a.xMin(), b.xMin());
-    float y0 = std::max(a.yMin(), b.yMin());
-    float x1 = std::min(a.xMax(), b.xMax());
-    float y1 = std::min(a.yMax(), b.yMax());
+    float x0 = std::max(a.XMin(), b.XMin());
+    float y0 = std::max(a.YMin(), b.YMin());
+    float x1 = std::min(a.XMax(), b.XMax());
+    float y1 = std::min(a.YMax(), b.YMax());
     if (x1 < x0 || y1 < y0) return false;
     out = {x0, y0, x1 - x0, y1 - y0};
     return true;
@@ -101,50 +101,50 @@ bool Intersect(Rect a, Rect b, Rect& out) {
 
 }  // namespace
 
-PathInfo UIHierarchy::Inspect(const GameObject* go) {
+PathInfo UIHierarchy::Inspect(const SceneObject* go) {
     PathInfo info;
     if (!go) return info;
     bool groupsOpen = true;  // until a group that ignores its parents
-    for (const GameObject* g = go; g; g = ParentObject(g)) {
-        if (!g->activeSelf() && !info.inactive) info.inactive = const_cast<GameObject*>(g);
-        for (auto& c : g->components()) {
+    for (const SceneObject* g = go; g; g = ParentObject(g)) {
+        if (!g->IsActiveSelf() && !info.inactive) info.inactive = const_cast<SceneObject*>(g);
+        for (auto& c : g->Components()) {
             Component* comp = c.get();
             if (!comp->IsAlive()) continue;
             if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
                 info.rootCanvas = canvas;
-                if (!canvas->enabled() && !info.disabledCanvas) info.disabledCanvas = canvas;
+                if (!canvas->Enabled() && !info.disabledCanvas) info.disabledCanvas = canvas;
             } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
-                if (!groupsOpen || !group->enabled()) continue;
-                info.alpha *= group->alpha();
-                if (group->alpha() <= 0 && !info.fadedGroup) info.fadedGroup = group;
-                if (!group->interactable() && !info.lockingGroup) info.lockingGroup = group;
-                if (!group->blocksRaycasts() && !info.passThroughGroup) info.passThroughGroup = group;
-            } else if (auto* raycaster = dynamic_cast<GraphicRaycaster*>(comp)) {
-                if (raycaster->enabled()) info.hasRaycaster = true;
-            } else if (auto* mask = dynamic_cast<RectMask2D*>(comp)) {
-                if (mask->enabled()) info.masks.push_back(mask);
+                if (!groupsOpen || !group->Enabled()) continue;
+                info.alpha *= group->GetAlpha();
+                if (group->GetAlpha() <= 0 && !info.fadedGroup) info.fadedGroup = group;
+                if (!group->Interactable() && !info.lockingGroup) info.lockingGroup = group;
+                if (!group->BlocksTouches() && !info.passThroughGroup) info.passThroughGroup = group;
+            } else if (auto* raycaster = dynamic_cast<HitTester*>(comp)) {
+                if (raycaster->Enabled()) info.hasHitTester = true;
+            } else if (auto* mask = dynamic_cast<RectClip*>(comp)) {
+                if (mask->Enabled()) info.masks.push_back(mask);
             }
         }
-        for (auto& c : g->components())
-            if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->IsAlive() && group->enabled() &&
-                                                                    group->ignoreParentGroups())
+        for (auto& c : g->Components())
+            if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->IsAlive() && group->Enabled() &&
+                                                                    group->IgnoreParentGroups())
                 groupsOpen = false;
     }
-    if (!info.inactive && !go->activeInHierarchy()) info.inactive = const_cast<GameObject*>(go);
+    if (!info.inactive && !go->IsActiveInTree()) info.inactive = const_cast<SceneObject*>(go);
     return info;
 }
 
 std::vector<DrawLayer> UIHierarchy::DrawLayers() {
     std::vector<DrawLayer> layers;
     for (Canvas* c : UISystem::Canvases()) {
-        if (!c->isRootCanvas() || !c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
+        if (!c->IsRootCanvas() || !c->Enabled() || !c->Owner()->IsActiveInTree()) continue;
         DrawLayer layer;
         layer.canvas = c;
-        layer.sortingOrder = c->sortingOrder();
+        layer.sortingOrder = c->SortingOrder();
         layer.overlay = DrawsOverlay(c);
-        layer.worldSpace = c->renderMode() == RenderMode::WorldSpace;
-        layer.hierarchyKey = HierarchyKey(c->gameObject());
-        Collect(c->gameObject(), layer, layers);
+        layer.worldSpace = c->GetMode() == CanvasMode::InWorld;
+        layer.hierarchyKey = HierarchyKey(c->Owner());
+        Collect(c->Owner(), layer, layers);
         layers.push_back(std::move(layer));
     }
     std::stable_sort(layers.begin(), layers.end(), [](const DrawLayer& a, const DrawLayer& b) {
@@ -155,40 +155,40 @@ std::vector<DrawLayer> UIHierarchy::DrawLayers() {
     return layers;
 }
 
-std::vector<RaycastResult> UIHierarchy::Raycast(Vector2 screen) {
-    std::vector<RaycastResult> results;
-    if (screen.x < 0 || screen.y < 0 || screen.x > static_cast<float>(Screen::width()) ||
-        screen.y > static_cast<float>(Screen::height()))
+std::vector<TouchHit> UIHierarchy::HitTest(Vector2 screen) {
+    std::vector<TouchHit> results;
+    if (screen.x < 0 || screen.y < 0 || screen.x > static_cast<float>(Screen::Width()) ||
+        screen.y > static_cast<float>(Screen::Height()))
         return results;
     auto layers = DrawLayers();
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         if (layer->worldSpace) continue;  // needs a camera ray; nothing of the app taps world canvases
-        Canvas* root = layer->canvas->rootCanvas();
-        Vector3 world = root->transform()->TransformPoint(root->ScreenToCanvas(screen));
+        Canvas* root = layer->canvas->RootCanvas();
+        Vector3 world = root->GetTransform()->TransformPoint(root->ScreenToCanvas(screen));
         for (int i = static_cast<int>(layer->objects.size()) - 1; i >= 0; --i) {
-            GameObject* go = layer->objects[static_cast<std::size_t>(i)];
+            SceneObject* go = layer->objects[static_cast<std::size_t>(i)];
             Graphic* hit = nullptr;
             for (auto* g : go->GetComponents<Graphic>()) {
-                if (!g->enabled() || !g->raycastTarget()) continue;
-                Vector3 local = g->transform()->InverseTransformPoint(world);
-                if (g->Raycast({local.x, local.y})) {
+                if (!g->Enabled() || !g->IsTouchTarget()) continue;
+                Vector3 local = g->GetTransform()->InverseTransformPoint(world);
+                if (g->HitTest({local.x, local.y})) {
                     hit = g;
                     break;
                 }
             }
             if (!hit) continue;
             PathInfo info = Inspect(go);
-            if (info.passThroughGroup || !info.hasRaycaster) continue;
+            if (info.passThroughGroup || !info.hasHitTester) continue;
             bool masked = false;
-            for (RectMask2D* m : info.masks) {
-                Vector3 local = m->transform()->InverseTransformPoint(world);
+            for (RectClip* m : info.masks) {
+                Vector3 local = m->GetTransform()->InverseTransformPoint(world);
                 if (!m->Contains({local.x, local.y})) {
                     masked = true;
                     break;
                 }
             }
             if (masked) continue;
-            RaycastResult r;
+            TouchHit r;
             r.gameObject = go;
             r.graphic = hit;
             r.canvas = layer->canvas;
@@ -201,45 +201,45 @@ std::vector<RaycastResult> UIHierarchy::Raycast(Vector2 screen) {
     return results;
 }
 
-bool UIHierarchy::ScreenToLocal(const RectTransform* rect, Vector2 screen, Vector3& local) {
-    if (!rect || !rect->gameObject()) return false;
-    Canvas* c = rect->gameObject()->GetComponentInParent<Canvas>();
+bool UIHierarchy::ScreenToLocal(const AnchoredTransform* rect, Vector2 screen, Vector3& local) {
+    if (!rect || !rect->Owner()) return false;
+    Canvas* c = rect->Owner()->FindInParents<Canvas>();
     if (!c) return false;
-    Canvas* root = c->rootCanvas();
-    Vector3 world = root->transform()->TransformPoint(root->ScreenToCanvas(screen));
+    Canvas* root = c->RootCanvas();
+    Vector3 world = root->GetTransform()->TransformPoint(root->ScreenToCanvas(screen));
     local = rect->InverseTransformPoint(world);
     return true;
 }
 
-bool UIHierarchy::LocalToScreen(const RectTransform* rect, Vector3 local, Vector2& screen) {
-    if (!rect || !rect->gameObject()) return false;
-    Canvas* c = rect->gameObject()->GetComponentInParent<Canvas>();
+bool UIHierarchy::LocalToScreen(const AnchoredTransform* rect, Vector3 local, Vector2& screen) {
+    if (!rect || !rect->Owner()) return false;
+    Canvas* c = rect->Owner()->FindInParents<Canvas>();
     if (!c) return false;
-    screen = c->rootCanvas()->WorldToScreen(rect->TransformPoint(local));
+    screen = c->RootCanvas()->WorldToScreen(rect->TransformPoint(local));
     return true;
 }
 
-bool UIHierarchy::ScreenCenter(const RectTransform* rect, Vector2& screen) {
+bool UIHierarchy::ScreenCenter(const AnchoredTransform* rect, Vector2& screen) {
     if (!rect) return false;
-    Vector2 centre = rect->rect().center();
+    Vector2 centre = rect->GetRect().Center();
     return LocalToScreen(rect, {centre.x, centre.y, 0}, screen);
 }
 
-bool UIHierarchy::VisibleBox(const RectTransform* rect, Rect& box, RectMask2D** by) {
+bool UIHierarchy::VisibleBox(const AnchoredTransform* rect, Rect& box, RectClip** by) {
     if (by) *by = nullptr;
-    if (!rect || !rect->gameObject()) return false;
-    Canvas* c = rect->gameObject()->GetComponentInParent<Canvas>();
+    if (!rect || !rect->Owner()) return false;
+    Canvas* c = rect->Owner()->FindInParents<Canvas>();
     if (!c) return false;
-    Canvas* root = c->rootCanvas();
-    CanvasBox(rect, root, rect->rect(), box);
-    if (root->renderMode() == RenderMode::WorldSpace) return true;
-    Rect area = root->rectTransform() ? root->rectTransform()->rect() : Rect{};
+    Canvas* root = c->RootCanvas();
+    CanvasBox(rect, root, rect->GetRect(), box);
+    if (root->GetMode() == CanvasMode::InWorld) return true;
+    Rect area = root->Anchored() ? root->Anchored()->GetRect() : Rect{};
     if (!Intersect(box, area, box)) return false;
-    for (RectMask2D* m : Inspect(rect->gameObject()).masks) {
-        auto* mr = dynamic_cast<RectTransform*>(m->transform());
+    for (RectClip* m : Inspect(rect->Owner()).masks) {
+        auto* mr = dynamic_cast<AnchoredTransform*>(m->GetTransform());
         if (!mr) continue;
         Rect clip;
-        CanvasBox(mr, root, m->clipRect(), clip);
+        CanvasBox(mr, root, m->ClipRect(), clip);
         if (!Intersect(box, clip, box)) {
             if (by) *by = m;
             return false;
@@ -248,21 +248,21 @@ bool UIHierarchy::VisibleBox(const RectTransform* rect, Rect& box, RectMask2D** 
     return true;
 }
 
-std::string UIHierarchy::PathOf(const GameObject* go) { return go && go->transform() ? go->transform()->Path() : ""; }
+std::string UIHierarchy::PathOf(const SceneObject* go) { return go && go->GetTransform() ? go->GetTransform()->Path() : ""; }
 
-GameObject* UIHierarchy::FindByPath(const std::string& path) {
+SceneObject* UIHierarchy::FindByPath(const std::string& path) {
     auto parts = engine::Text::Split(path, '/');
     if (parts.empty() || parts.front().empty()) return nullptr;
     std::string rest;
     for (std::size_t i = 1; i < parts.size(); ++i) rest += (i > 1 ? "/" : "") + parts[i];
-    GameObject* fallback = nullptr;
+    SceneObject* fallback = nullptr;
     for (Scene* s : ScenesInOrder())
-        for (GameObject* root : s->GetRootGameObjects()) {
-            if (root->name() != parts.front() || root->IsDestroyed()) continue;
-            Transform* t = rest.empty() ? root->transform() : root->transform()->Find(rest);
+        for (SceneObject* root : s->Roots()) {
+            if (root->GetName() != parts.front() || root->IsDestroyed()) continue;
+            Transform* t = rest.empty() ? root->GetTransform() : root->GetTransform()->Find(rest);
             if (!t) continue;
-            if (t->gameObject()->activeInHierarchy()) return t->gameObject();
-            if (!fallback) fallback = t->gameObject();
+            if (t->Owner()->IsActiveInTree()) return t->Owner();
+            if (!fallback) fallback = t->Owner();
         }
     return fallback;
 }

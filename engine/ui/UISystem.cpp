@@ -5,27 +5,27 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/loop/FrameHooks.h"
-#include "engine/object/GameObject.h"
-#include "engine/ui/AspectRatioFitter.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/AspectKeeper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/FitToContent.h"
+#include "engine/ui/PointerDispatcher.h"
+#include "engine/ui/HitTester.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/Material.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/TextureImage.h"
+#include "engine/ui/RectClip.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Texture2D.h"
+#include "engine/ui/PixelTexture.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine::ui {
@@ -36,7 +36,7 @@ struct State {
     std::vector<int> hookIds;
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<Graphic>> fades;
-    std::vector<Ref<Behaviour>> layouts;
+    std::vector<Ref<LifecycleComponent>> layouts;
 };
 
 State& S() {
@@ -61,17 +61,17 @@ void UISystem::EnsureHooks() {
 void UISystem::RunInputPhase() {
     Input::BeginFrame();
     // Touches hit what is laid out now; with no pointer there is nothing to deliver.
-    if (Input::touchCount() == 0 && !Input::mousePresent()) return;
+    if (Input::TouchCount() == 0 && !Input::MousePresent()) return;
     RunLayout();
-    EventSystem::Process();
+    PointerDispatcher::Process();
 }
 
 void UISystem::RunLayout() {
     RefreshCanvases();
-    std::vector<Behaviour*> live;
+    std::vector<LifecycleComponent*> live;
     for (auto& r : S().layouts)
-        if (Behaviour* b = r.Get(); b && b->isActiveAndEnabled()) live.push_back(b);
-    LayoutRebuilder::Run(live);
+        if (LifecycleComponent* b = r.Get(); b && b->IsRunning()) live.push_back(b);
+    LayoutPass::Run(live);
 }
 
 void UISystem::RefreshCanvases() {
@@ -80,11 +80,11 @@ void UISystem::RefreshCanvases() {
 
 void UISystem::AdvanceCrossFades() {
     auto fades = S().fades;  // a fade's end may start another
-    float scaled = Time::deltaTime();
-    float unscaled = Time::unscaledDeltaTime();
+    float scaled = Time::GameDelta();
+    float unscaled = Time::RealDelta();
     for (auto& f : fades)
         if (Graphic* g = f.Get()) g->AdvanceCrossFade(scaled, unscaled);
-    std::erase_if(S().fades, [](const Ref<Graphic>& f) { return !f || !f->isCrossFading(); });
+    std::erase_if(S().fades, [](const Ref<Graphic>& f) { return !f || !f->IsCrossFading(); });
 }
 
 void UISystem::RegisterCanvas(Canvas* canvas) {
@@ -113,40 +113,40 @@ void UISystem::StartCrossFade(Graphic* graphic) {
         list.push_back(graphic);
 }
 
-void UISystem::RegisterLayout(Behaviour* component) {
+void UISystem::RegisterLayout(LifecycleComponent* component) {
     EnsureHooks();
     auto& list = S().layouts;
-    std::erase_if(list, [](const Ref<Behaviour>& b) { return !b; });
-    if (std::none_of(list.begin(), list.end(), [component](const Ref<Behaviour>& b) { return b.Get() == component; }))
+    std::erase_if(list, [](const Ref<LifecycleComponent>& b) { return !b; });
+    if (std::none_of(list.begin(), list.end(), [component](const Ref<LifecycleComponent>& b) { return b.Get() == component; }))
         list.push_back(component);
 }
 
-void UISystem::UnregisterLayout(Behaviour* component) {
-    std::erase_if(S().layouts, [component](const Ref<Behaviour>& b) { return !b || b.Get() == component; });
+void UISystem::UnregisterLayout(LifecycleComponent* component) {
+    std::erase_if(S().layouts, [component](const Ref<LifecycleComponent>& b) { return !b || b.Get() == component; });
 }
 
 void UISystem::RegisterTypes() {
     (void)Texture::StaticType();
-    (void)Texture2D::StaticType();
+    (void)PixelTexture::StaticType();
     (void)Sprite::StaticType();
     (void)Material::StaticType();
     (void)Canvas::StaticType();
     (void)CanvasGroup::StaticType();
-    (void)GraphicRaycaster::StaticType();
+    (void)HitTester::StaticType();
     (void)Graphic::StaticType();
     (void)Image::StaticType();
-    (void)RawImage::StaticType();
+    (void)TextureImage::StaticType();
     (void)Text::StaticType();
-    (void)Selectable::StaticType();
+    (void)Widget::StaticType();
     (void)Button::StaticType();
     (void)Toggle::StaticType();
     (void)Slider::StaticType();
     (void)InputField::StaticType();
-    (void)ScrollRect::StaticType();
-    (void)ContentSizeFitter::StaticType();
-    (void)GridLayoutGroup::StaticType();
-    (void)AspectRatioFitter::StaticType();
-    (void)RectMask2D::StaticType();
+    (void)ScrollView::StaticType();
+    (void)FitToContent::StaticType();
+    (void)GridLayout::StaticType();
+    (void)AspectKeeper::StaticType();
+    (void)RectClip::StaticType();
 }
 
 void UISystem::Reset() {

@@ -2,7 +2,7 @@
 #include <vector>
 
 namespace engine {
-class Behaviour;
+class LifecycleComponent;
 }
 
 namespace engine::ui {
@@ -31,8 +31,8 @@ public:
     static std::vector<Canvas*> Canvases();
     static void StartCrossFade(Graphic* graphic);
     // Size fitters, grids and aspect fitters that are enabled; the layout pass runs only these.
-    static void RegisterLayout(Behaviour* component);
-    static void UnregisterLayout(Behaviour* component);
+    static void RegisterLayout(LifecycleComponent* component);
+    static void UnregisterLayout(LifecycleComponent* component);
 
     // Makes sure every UI type is in the type registry, so documents can name them even when no
     // code of the program mentions one.

@@ -1,6 +1,6 @@
 #include "foundation/audio/AudioConfigApplier.h"
 
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 
 RINGLET_DEFINE_TYPE(AudioConfigApplier, "AudioConfigApplier") { type.Field("config", &AudioConfigApplier::config); }
 

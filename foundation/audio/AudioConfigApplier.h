@@ -1,16 +1,16 @@
 #pragma once
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "foundation/audio/AudioConfigurationSO.h"
 
 // Gives the audio source beside it the settings of a configuration asset.
-class AudioConfigApplier : public engine::MonoBehaviour {
-    RINGLET_TYPE(AudioConfigApplier, engine::MonoBehaviour)
+class AudioConfigApplier : public engine::Script {
+    RINGLET_TYPE(AudioConfigApplier, engine::Script)
 public:
     engine::Ref<AudioConfigurationSO> config;
 
 protected:
     void Start() override { Apply(); }
-    void OnValidate() override { Apply(); }
+    void OnEdited() override { Apply(); }
 
 private:
     void Apply();

@@ -23,22 +23,22 @@ RINGLET_DEFINE_TYPE(AudioConfigurationSO, "AudioConfigurationSO") {
 
 void AudioConfigurationSO::ApplyTo(engine::AudioSource* audioSource) const {
     if (!audioSource) return;
-    audioSource->outputAudioMixerGroup(OutputAudioMixerGroup.Get());
-    audioSource->mute(Mute);
-    audioSource->bypassEffects(BypassEffects);
-    audioSource->bypassListenerEffects(BypassListenerEffects);
-    audioSource->bypassReverbZones(BypassReverbZones);
-    audioSource->priority(Priority());
-    audioSource->volume(Volume);
-    audioSource->pitch(Pitch);
-    audioSource->panStereo(PanStereo);
-    audioSource->spatialBlend(SpatialBlend);
-    audioSource->reverbZoneMix(ReverbZoneMix);
-    audioSource->dopplerLevel(DopplerLevel);
-    audioSource->spread(static_cast<float>(Spread));
-    audioSource->rolloffMode(RolloffMode);
-    audioSource->minDistance(MinDistance);
-    audioSource->maxDistance(MaxDistance);
-    audioSource->ignoreListenerVolume(IgnoreListenerVolume);
-    audioSource->ignoreListenerPause(IgnoreListenerPause);
+    audioSource->SetOutput(OutputAudioMixerGroup.Get());
+    audioSource->SetMute(Mute);
+    audioSource->SetBypassEffects(BypassEffects);
+    audioSource->SetBypassListenerEffects(BypassListenerEffects);
+    audioSource->SetBypassReverbZones(BypassReverbZones);
+    audioSource->SetPriority(Priority());
+    audioSource->SetVolume(Volume);
+    audioSource->SetPitch(Pitch);
+    audioSource->SetPanStereo(PanStereo);
+    audioSource->SetSpatialBlend(SpatialBlend);
+    audioSource->SetReverbZoneMix(ReverbZoneMix);
+    audioSource->SetDopplerLevel(DopplerLevel);
+    audioSource->SetSpread(static_cast<float>(Spread));
+    audioSource->SetFalloff(RolloffMode);
+    audioSource->SetMinDistance(MinDistance);
+    audioSource->SetMaxDistance(MaxDistance);
+    audioSource->SetIgnoreListenerVolume(IgnoreListenerVolume);
+    audioSource->SetIgnoreListenerPause(IgnoreListenerPause);
 }

@@ -1,23 +1,23 @@
 #pragma once
-#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/MixerGroup.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/object/ScriptableObject.h"
+#include "engine/object/DataAsset.h"
 
 // Every setting of an audio source, applied in one step before each play.
-class AudioConfigurationSO : public engine::ScriptableObject {
-    RINGLET_TYPE(AudioConfigurationSO, engine::ScriptableObject)
+class AudioConfigurationSO : public engine::DataAsset {
+    RINGLET_TYPE(AudioConfigurationSO, engine::DataAsset)
 public:
     // The source's priority runs from 0 (highest) to 256 (lowest).
     enum class PriorityLevel { Highest = 0, High = 64, Standard = 128, Low = 194, VeryLow = 256 };
 
-    engine::Ref<engine::AudioMixerGroup> OutputAudioMixerGroup;
+    engine::Ref<engine::MixerGroup> OutputAudioMixerGroup;
     bool Mute = false;
     float Volume = 1;
     float Pitch = 1;
     float PanStereo = 0;
     float ReverbZoneMix = 1;
     float SpatialBlend = 1;
-    engine::AudioRolloffMode RolloffMode = engine::AudioRolloffMode::Logarithmic;
+    engine::DistanceFalloff RolloffMode = engine::DistanceFalloff::Logarithmic;
     float MinDistance = 0.1f;
     float MaxDistance = 50;
     int Spread = 0;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/testkit/EngineTest.h"
 #include "foundation/audio/AudioConfigApplier.h"
 
@@ -13,26 +13,26 @@ using engine::AudioSource;
 class AudioConfigurationTest : public engine::EngineTest {};
 
 TEST_F(AudioConfigurationTest, ANewConfigurationHasTheDesignersStartingValues) {
-    auto config = engine::ScriptableObject::CreateInstance<AudioConfigurationSO>();
+    auto config = engine::DataAsset::Make<AudioConfigurationSO>();
     EXPECT_EQ(config->Priority(), 128);
     EXPECT_EQ(config->Volume, 1.0f);
     EXPECT_EQ(config->SpatialBlend, 1.0f);
     EXPECT_EQ(config->MinDistance, 0.1f);
     EXPECT_EQ(config->MaxDistance, 50.0f);
-    EXPECT_EQ(config->RolloffMode, engine::AudioRolloffMode::Logarithmic);
+    EXPECT_EQ(config->RolloffMode, engine::DistanceFalloff::Logarithmic);
 }
 
 TEST_F(AudioConfigurationTest, PriorityLevelsAreTheirNumbers) {
     using L = AudioConfigurationSO::PriorityLevel;
     EXPECT_EQ(static_cast<int>(L::Low), 194);
-    auto config = engine::ScriptableObject::CreateInstance<AudioConfigurationSO>();
+    auto config = engine::DataAsset::Make<AudioConfigurationSO>();
     config->Priority(static_cast<int>(L::VeryLow));
     EXPECT_EQ(config->Priority(), 256);
 }
 
 TEST_F(AudioConfigurationTest, ApplyToSetsEverySettingOfTheSource) {
-    auto* group = engine::ScriptableObject::CreateAsset<engine::AudioMixerGroup>("Effects");
-    auto config = engine::ScriptableObject::CreateInstance<AudioConfigurationSO>();
+    auto* group = engine::DataAsset::CreateAsset<engine::MixerGroup>("Effects");
+    auto config = engine::DataAsset::Make<AudioConfigurationSO>();
     config->OutputAudioMixerGroup = group;
     config->Priority(64);
     config->Mute = true;
@@ -41,7 +41,7 @@ TEST_F(AudioConfigurationTest, ApplyToSetsEverySettingOfTheSource) {
     config->PanStereo = -0.25f;
     config->ReverbZoneMix = 0.75f;
     config->SpatialBlend = 0.3f;
-    config->RolloffMode = engine::AudioRolloffMode::Linear;
+    config->RolloffMode = engine::DistanceFalloff::Linear;
     config->MinDistance = 2;
     config->MaxDistance = 30;
     config->Spread = 90;
@@ -49,39 +49,39 @@ TEST_F(AudioConfigurationTest, ApplyToSetsEverySettingOfTheSource) {
     config->BypassEffects = config->BypassListenerEffects = config->BypassReverbZones = true;
     config->IgnoreListenerVolume = config->IgnoreListenerPause = true;
 
-    auto* source = engine::GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    auto* source = engine::SceneObject::Create("Speaker")->AddComponent<AudioSource>();
     config->ApplyTo(source);
-    EXPECT_EQ(source->outputAudioMixerGroup(), group);
-    EXPECT_EQ(source->priority(), 64);
-    EXPECT_TRUE(source->mute());
-    EXPECT_EQ(source->volume(), 0.5f);
-    EXPECT_EQ(source->pitch(), 1.5f);
-    EXPECT_EQ(source->panStereo(), -0.25f);
-    EXPECT_EQ(source->reverbZoneMix(), 0.75f);
-    EXPECT_EQ(source->spatialBlend(), 0.3f);
-    EXPECT_EQ(source->rolloffMode(), engine::AudioRolloffMode::Linear);
-    EXPECT_EQ(source->minDistance(), 2.0f);
-    EXPECT_EQ(source->maxDistance(), 30.0f);
-    EXPECT_EQ(source->spread(), 90.0f);
-    EXPECT_EQ(source->dopplerLevel(), 2.0f);
-    EXPECT_TRUE(source->bypassEffects() && source->bypassListenerEffects() && source->bypassReverbZones());
-    EXPECT_TRUE(source->ignoreListenerVolume() && source->ignoreListenerPause());
+    EXPECT_EQ(source->Output(), group);
+    EXPECT_EQ(source->Priority(), 64);
+    EXPECT_TRUE(source->Mute());
+    EXPECT_EQ(source->Volume(), 0.5f);
+    EXPECT_EQ(source->Pitch(), 1.5f);
+    EXPECT_EQ(source->PanStereo(), -0.25f);
+    EXPECT_EQ(source->ReverbZoneMix(), 0.75f);
+    EXPECT_EQ(source->SpatialBlend(), 0.3f);
+    EXPECT_EQ(source->Falloff(), engine::DistanceFalloff::Linear);
+    EXPECT_EQ(source->MinDistance(), 2.0f);
+    EXPECT_EQ(source->MaxDistance(), 30.0f);
+    EXPECT_EQ(source->Spread(), 90.0f);
+    EXPECT_EQ(source->DopplerLevel(), 2.0f);
+    EXPECT_TRUE(source->BypassEffects() && source->BypassListenerEffects() && source->BypassReverbZones());
+    EXPECT_TRUE(source->IgnoreListenerVolume() && source->IgnoreListenerPause());
 }
 
 TEST_F(AudioConfigurationTest, TheApplierSetsItsSourceWhenItStartsAndOnlyWithAConfiguration) {
-    auto* config = engine::ScriptableObject::CreateAsset<AudioConfigurationSO>("Quiet");
+    auto* config = engine::DataAsset::CreateAsset<AudioConfigurationSO>("Quiet");
     config->Volume = 0.2f;
-    auto go = engine::GameObject::Create("Speaker");
+    auto go = engine::SceneObject::Create("Speaker");
     auto* source = go->AddComponent<AudioSource>();
     auto* applier = go->AddComponent<AudioConfigApplier>();
     applier->config = config;
-    auto bare = engine::GameObject::Create("Bare");
+    auto bare = engine::SceneObject::Create("Bare");
     auto* bareSource = bare->AddComponent<AudioSource>();
     bare->AddComponent<AudioConfigApplier>();
-    EXPECT_EQ(source->volume(), 1.0f);
+    EXPECT_EQ(source->Volume(), 1.0f);
     Frame();
-    EXPECT_EQ(source->volume(), 0.2f);
-    EXPECT_EQ(bareSource->volume(), 1.0f);
+    EXPECT_EQ(source->Volume(), 0.2f);
+    EXPECT_EQ(bareSource->Volume(), 1.0f);
 }
 
 }  // namespace

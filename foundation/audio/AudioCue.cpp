@@ -14,11 +14,11 @@ RINGLET_DEFINE_TYPE(AudioCue, "AudioCue") {
 }
 
 void AudioCue::Start() {
-    if (_playOnStart) StartCoroutine(PlayDelayed());
+    if (_playOnStart) StartRoutine(PlayDelayed());
 }
 
 engine::Routine AudioCue::PlayDelayed() {
-    co_await engine::WaitForSeconds(kPlayOnStartDelay);
+    co_await engine::WaitGameSeconds(kPlayOnStartDelay);
     if (_playOnStart) PlayAudioCue();
 }
 
@@ -28,7 +28,7 @@ void AudioCue::PlayAudioCue() {
         engine::Log::Warning(ToString() + " has no channel to play on", this);
         return;
     }
-    controlKey = channel->RaisePlayEvent(_audioCue.Get(), _audioConfiguration.Get(), transform()->position());
+    controlKey = channel->RaisePlayEvent(_audioCue.Get(), _audioConfiguration.Get(), GetTransform()->Position());
 }
 
 void AudioCue::StopAudioCue() {

@@ -1,13 +1,13 @@
 #pragma once
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "foundation/audio/AudioConfigurationSO.h"
 #include "foundation/audio/AudioCueEventChannelSO.h"
 #include "foundation/audio/AudioCueKey.h"
 
 // A cue placed in a scene: plays on request (or by itself a second after it starts) and can be
 // stopped or let finish through the key of its last play.
-class AudioCue : public engine::MonoBehaviour {
-    RINGLET_TYPE(AudioCue, engine::MonoBehaviour)
+class AudioCue : public engine::Script {
+    RINGLET_TYPE(AudioCue, engine::Script)
 public:
     static constexpr float kPlayOnStartDelay = 1.0f;
 

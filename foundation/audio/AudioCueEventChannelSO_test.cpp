@@ -15,9 +15,9 @@ class AudioCueChannelTest : public engine::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        channel = engine::ScriptableObject::CreateAsset<AudioCueEventChannelSO>("SFX");
-        cue = engine::ScriptableObject::CreateAsset<AudioCueSO>("Cue");
-        other = engine::ScriptableObject::CreateAsset<AudioCueSO>("Other");
+        channel = engine::DataAsset::CreateAsset<AudioCueEventChannelSO>("SFX");
+        cue = engine::DataAsset::CreateAsset<AudioCueSO>("Cue");
+        other = engine::DataAsset::CreateAsset<AudioCueSO>("Other");
     }
     AudioCueEventChannelSO* channel = nullptr;
     AudioCueSO* cue = nullptr;
@@ -50,9 +50,9 @@ TEST_F(AudioCueChannelTest, EveryRequestWithoutAListenerWarnsAndAnswersEmpty) {
         {[&] { return !channel->RaiseResumeEvent(key); }, "resume"},
     };
     for (auto& c : cases) {
-        log().Clear();
+        Logged().Clear();
         EXPECT_TRUE(c.raise()) << c.request;
-        EXPECT_EQ(log().Texts(LogLevel::Warning),
+        EXPECT_EQ(Logged().Texts(LogLevel::Warning),
                   std::vector<std::string>{std::string("An AudioCue ") + c.request +
                                            " event was requested, but nobody picked it up. Check why there is no "
                                            "AudioManager already loaded, and make sure it's listening on this AudioCue "
@@ -76,7 +76,7 @@ TEST_F(AudioCueChannelTest, EveryListenerRunsAndTheLastOneAnswers) {
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     EXPECT_TRUE(channel->RaiseStopEvent(AudioCueKey(7, cue)));
     EXPECT_FALSE(channel->RaiseStopEvent(AudioCueKey(8, cue)));
-    EXPECT_EQ(log().Count(LogLevel::Warning), 0);
+    EXPECT_EQ(Logged().Count(LogLevel::Warning), 0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 RINGLET_DEFINE_TYPE(AudioCueOnContact, "AudioCueOnContact") { type.Field("_tagToDetect", &AudioCueOnContact::_tagToDetect); }
 
-void AudioCueOnContact::OnTriggerEnter(engine::GameObject* other) {
-    if (!other || !other->CompareTag(_tagToDetect)) return;
+void AudioCueOnContact::OnTriggerEnter(engine::SceneObject* other) {
+    if (!other || !other->HasTag(_tagToDetect)) return;
     if (auto* cue = GetComponent<AudioCue>()) cue->PlayAudioCue();
 }

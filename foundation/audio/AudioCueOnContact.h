@@ -1,15 +1,15 @@
 #pragma once
 #include <string>
 
-#include "engine/loop/MonoBehaviour.h"
-#include "engine/object/GameObject.h"
+#include "engine/loop/Script.h"
+#include "engine/object/SceneObject.h"
 
 // Plays the AudioCue on its own object when something with the chosen tag enters its trigger.
-class AudioCueOnContact : public engine::MonoBehaviour {
-    RINGLET_TYPE(AudioCueOnContact, engine::MonoBehaviour)
+class AudioCueOnContact : public engine::Script {
+    RINGLET_TYPE(AudioCueOnContact, engine::Script)
 public:
     // The start of a trigger contact with `other`.
-    void OnTriggerEnter(engine::GameObject* other);
+    void OnTriggerEnter(engine::SceneObject* other);
 
 private:
     std::string _tagToDetect;

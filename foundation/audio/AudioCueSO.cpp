@@ -19,12 +19,12 @@ bool AudioCueSO::CheckPlayable(const AudioCueSO* cue, const engine::Object* cont
         return false;
     }
     if (cue->_audioClipGroups.empty()) {
-        engine::Log::Warning("The AudioCue " + cue->name() + " has no clip groups; nothing is played.", context);
+        engine::Log::Warning("The AudioCue " + cue->GetName() + " has no clip groups; nothing is played.", context);
         return false;
     }
     for (const auto& group : cue->_audioClipGroups) {
         if (group.audioClips.empty()) {
-            engine::Log::Warning("The AudioCue " + cue->name() + " has an empty clip group; nothing is played.", context);
+            engine::Log::Warning("The AudioCue " + cue->GetName() + " has an empty clip group; nothing is played.", context);
             return false;
         }
     }

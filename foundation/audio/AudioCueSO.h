@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/object/ScriptableObject.h"
+#include "engine/object/DataAsset.h"
 #include "foundation/audio/AudioClipsGroup.h"
 
 // What the cue system plays: groups of clips sounding together, one clip of each per play.
-class AudioCueSO : public engine::ScriptableObject {
-    RINGLET_TYPE(AudioCueSO, engine::ScriptableObject)
+class AudioCueSO : public engine::DataAsset {
+    RINGLET_TYPE(AudioCueSO, engine::DataAsset)
 public:
     bool looping = false;
 

@@ -21,8 +21,8 @@ protected:
         AudioClipsGroup g;
         g.sequenceMode = mode;
         for (int i = 0; i < clips; ++i) {
-            auto* clip = engine::ScriptableObject::CreateAsset<AudioClip>("clip" + std::to_string(_made++));
-            clip->length(1);
+            auto* clip = engine::DataAsset::CreateAsset<AudioClip>("clip" + std::to_string(_made++));
+            clip->SetLength(1);
             g.audioClips.push_back(clip);
         }
         return g;
@@ -82,41 +82,41 @@ TEST_F(AudioCueSOTest, ASingleClipIsHandedOutInEveryModeWithoutTouchingTheIndexe
 }
 
 TEST_F(AudioCueSOTest, ACueAnswersOneClipPerGroupInGroupOrder) {
-    auto* cue = engine::ScriptableObject::CreateAsset<AudioCueSO>("Cue");
+    auto* cue = engine::DataAsset::CreateAsset<AudioCueSO>("Cue");
     cue->AudioClipGroups().push_back(Group(SequenceMode::Sequential, 2));
     cue->AudioClipGroups().push_back(Group(SequenceMode::Sequential, 1));
     auto first = cue->GetClips();
     auto second = cue->GetClips();
     ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(first[0]->name(), "clip0");
-    EXPECT_EQ(first[1]->name(), "clip2");
-    EXPECT_EQ(second[0]->name(), "clip1");
-    EXPECT_EQ(second[1]->name(), "clip2");
+    EXPECT_EQ(first[0]->GetName(), "clip0");
+    EXPECT_EQ(first[1]->GetName(), "clip2");
+    EXPECT_EQ(second[0]->GetName(), "clip1");
+    EXPECT_EQ(second[1]->GetName(), "clip2");
 }
 
 TEST_F(AudioCueSOTest, AnEmptyGroupHandsOutNothingAndMakesTheCueUnplayable) {
-    auto* cue = engine::ScriptableObject::CreateAsset<AudioCueSO>("Hollow");
+    auto* cue = engine::DataAsset::CreateAsset<AudioCueSO>("Hollow");
     cue->AudioClipGroups().push_back(Group(SequenceMode::Sequential, 2));
     EXPECT_TRUE(AudioCueSO::CheckPlayable(cue, nullptr));
     cue->AudioClipGroups().push_back(AudioClipsGroup{});
     EXPECT_EQ(cue->AudioClipGroups().back().GetNextClip(), nullptr);
     EXPECT_FALSE(AudioCueSO::CheckPlayable(cue, nullptr));
-    EXPECT_EQ(log().Texts(LogLevel::Warning),
+    EXPECT_EQ(Logged().Texts(LogLevel::Warning),
               std::vector<std::string>{"The AudioCue Hollow has an empty clip group; nothing is played."});
 }
 
 TEST_F(AudioCueSOTest, ACueDocumentSetsItsGroups) {
     auto assets = engine::Documents::LoadAssets(
-        {{"clip", nlohmann::json::parse(R"({"type": "engine.AudioClip", "name": "tick", "fields": {"m_Length": 0.1}})")},
+        {{"clip", nlohmann::json::parse(R"({"type": "engine.AudioClip", "name": "tick", "fields": {"length": 0.1}})")},
          {"cue", nlohmann::json::parse(R"({"type": "AudioCueSO", "name": "Tick", "fields": {"looping": true,
             "_audioClipGroups": [{"sequenceMode": 2, "audioClips": [{"asset": "tick"}, {"asset": "tick"}]}]}})")}});
-    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+    EXPECT_EQ(Logged().Count(LogLevel::Error), 0);
     auto* cue = dynamic_cast<AudioCueSO*>(engine::World::Get().FindAsset("Tick"));
     ASSERT_NE(cue, nullptr);
     EXPECT_TRUE(cue->looping);
     ASSERT_EQ(cue->AudioClipGroups().size(), 1u);
     EXPECT_EQ(cue->AudioClipGroups()[0].sequenceMode, SequenceMode::Sequential);
-    EXPECT_EQ(cue->GetClips().front()->name(), "tick");
+    EXPECT_EQ(cue->GetClips().front()->GetName(), "tick");
 }
 
 }  // namespace

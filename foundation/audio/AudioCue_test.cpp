@@ -15,8 +15,8 @@ class AudioCueTest : public engine::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        channel = engine::ScriptableObject::CreateAsset<AudioCueEventChannelSO>("Channel");
-        cue = engine::ScriptableObject::CreateAsset<AudioCueSO>("Bell");
+        channel = engine::DataAsset::CreateAsset<AudioCueEventChannelSO>("Channel");
+        cue = engine::DataAsset::CreateAsset<AudioCueSO>("Bell");
         channel->OnAudioCuePlayRequested += [this](AudioCueSO* c, AudioConfigurationSO*, engine::Vector3 p) {
             plays.push_back(p);
             return AudioCueKey(static_cast<int>(plays.size()) - 1, c);
@@ -29,7 +29,7 @@ protected:
     AudioCue* Place(bool playOnStart) {
         json doc = {{"objects",
                      {{{"name", "Bell"},
-                       {"transform", {{"m_LocalPosition", {4, 5, 6}}}},
+                       {"transform", {{"localPosition", {4, 5, 6}}}},
                        {"components",
                         {{{"type", "AudioCue"},
                           {"fields",
@@ -37,7 +37,7 @@ protected:
                             {"_playOnStart", playOnStart},
                             {"_audioCueEventChannel", {{"asset", "Channel"}}}}}}}}}}}};
         engine::Documents::LoadScene(doc, *engine::World::Get().ActiveScene(), "bell");
-        return engine::GameObject::Find("Bell")->GetComponent<AudioCue>();
+        return engine::SceneObject::Find("Bell")->GetComponent<AudioCue>();
     }
     AudioCueEventChannelSO* channel = nullptr;
     AudioCueSO* cue = nullptr;
@@ -62,9 +62,9 @@ TEST_F(AudioCueTest, PlayOnStartPlaysOneSecondAfterStartAtTheObjectsPlace) {
 TEST_F(AudioCueTest, DisabledWithinTheFirstSecondItNeverPlaysByItself) {
     AudioCue* c = Place(true);
     Run(0.5f);
-    c->enabled(false);
+    c->SetEnabled(false);
     Run(0.2f);
-    c->enabled(true);
+    c->SetEnabled(true);
     Run(2);
     EXPECT_TRUE(plays.empty());
 }

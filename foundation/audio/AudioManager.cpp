@@ -1,7 +1,7 @@
 #include "foundation/audio/AudioManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/device/Application.h"
+#include "engine/device/AppEnvironment.h"
 #include "foundation/persistence/DataManager.h"
 
 RINGLET_DEFINE_TYPE(AudioManager, "AudioManager") {
@@ -33,7 +33,7 @@ void Listen(E& event, H handler) {
 
 }  // namespace
 
-void AudioManager::Awake() {
+void AudioManager::OnCreate() {
     _soundEmitterVault = SoundEmitterVault();
     SoundEmitterPoolSO* pool = _pool.Get();
     if (!pool) {
@@ -41,7 +41,7 @@ void AudioManager::Awake() {
         return;
     }
     pool->Prewarm(_initialSize);
-    pool->SetParent(transform());
+    pool->SetParent(GetTransform());
 }
 
 void AudioManager::OnEnable() {
@@ -90,8 +90,8 @@ void AudioManager::Start() {
     OnChangeMaster(record.MasterVolume);
 }
 
-void AudioManager::OnValidate() {
-    if (!engine::Application::IsPlaying()) return;
+void AudioManager::OnEdited() {
+    if (!engine::AppEnvironment::IsPlaying()) return;
     SetGroupVolume(kMasterVolume, _masterVolume);
     SetGroupVolume(kMusicVolume, _musicVolume);
     SetGroupVolume(kSFXVolume, _sfxVolume);

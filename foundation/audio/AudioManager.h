@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "foundation/audio/AudioCueEventChannelSO.h"
 #include "foundation/audio/SoundEmitterPoolSO.h"
 #include "foundation/audio/SoundEmitterVault.h"
@@ -12,8 +12,8 @@
 // and the music channel (play, stop, pause, resume), plays every clip on a pooled emitter,
 // cross-fades music on a single music emitter, and sets the mixer's group volumes from the
 // saved volumes and from the volume channels.
-class AudioManager : public engine::MonoBehaviour {
-    RINGLET_TYPE(AudioManager, engine::MonoBehaviour)
+class AudioManager : public engine::Script {
+    RINGLET_TYPE(AudioManager, engine::Script)
 public:
     static constexpr float kMusicFadeOutSeconds = 2.0f;
     static constexpr float kMusicFadeInSeconds = 1.0f;
@@ -47,11 +47,11 @@ public:
     SoundEmitter* MusicEmitter() const { return _musicSoundEmitter.Get(); }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
-    void OnValidate() override;
+    void OnEdited() override;
 
 private:
     void OnSoundEmitterFinishedPlaying(SoundEmitter* emitter);

@@ -20,11 +20,11 @@ protected:
     }
     // A cue of `groups` one-clip groups over clips of the given length.
     AudioCueSO* MakeCue(const std::string& name, int groups, float length, bool looping) {
-        auto* cue = engine::ScriptableObject::CreateAsset<AudioCueSO>(name);
+        auto* cue = engine::DataAsset::CreateAsset<AudioCueSO>(name);
         cue->looping = looping;
         for (int i = 0; i < groups; ++i) {
-            auto* clip = engine::ScriptableObject::CreateAsset<engine::AudioClip>(name + "_" + std::to_string(i));
-            clip->length(length);
+            auto* clip = engine::DataAsset::CreateAsset<engine::AudioClip>(name + "_" + std::to_string(i));
+            clip->SetLength(length);
             AudioClipsGroup group;
             group.audioClips.push_back(clip);
             cue->AudioClipGroups().push_back(group);
@@ -37,8 +37,8 @@ protected:
 TEST_F(AudioManagerTest, PrewarmsTenEmittersUnderItself) {
     EXPECT_EQ(IdleEmitters(), 10);
     ASSERT_NE(pool->Root(), nullptr);
-    EXPECT_EQ(pool->Root()->parent(), manager->transform());
-    EXPECT_FALSE(pool->Available.back()->gameObject()->activeSelf());
+    EXPECT_EQ(pool->Root()->Parent(), manager->GetTransform());
+    EXPECT_FALSE(pool->Available.back()->Owner()->IsActiveSelf());
 }
 
 TEST_F(AudioManagerTest, KeysCountUpFromZeroAcrossCues) {
@@ -62,8 +62,8 @@ TEST_F(AudioManagerTest, AThreeGroupCueTakesThreeEmittersUnderOneKeyAndStopRetur
     EXPECT_EQ(IdleEmitters(), 10);
     for (auto* e : emitters) {
         EXPECT_FALSE(e->IsPlaying());
-        EXPECT_FALSE(e->gameObject()->activeSelf());
-        EXPECT_EQ(e->transform()->parent(), pool->Root());
+        EXPECT_FALSE(e->Owner()->IsActiveSelf());
+        EXPECT_EQ(e->GetTransform()->Parent(), pool->Root());
     }
     EXPECT_FALSE(sfx->RaiseStopEvent(key));  // gone from the vault
     EXPECT_EQ(manager->Vault().Count(), 0);
@@ -109,8 +109,8 @@ TEST_F(AudioManagerTest, AStopForAKeyWhoseEmittersReturnedByThemselvesTouchesNoO
 TEST_F(AudioManagerTest, OnlyTheEmittersStillPlayingAreStoppedWhenSomeOfAKeyReturnedByThemselves) {
     auto* cue = MakeCue("Mixed", 1, 0.5f, false);
     AudioClipsGroup longer;
-    auto* longClip = engine::ScriptableObject::CreateAsset<engine::AudioClip>("MixedLong");
-    longClip->length(5);
+    auto* longClip = engine::DataAsset::CreateAsset<engine::AudioClip>("MixedLong");
+    longClip->SetLength(5);
     longer.audioClips.push_back(longClip);
     cue->AudioClipGroups().push_back(longer);
     AudioCueKey key = sfx->RaisePlayEvent(cue, nullptr);
@@ -140,7 +140,7 @@ TEST_F(AudioManagerTest, FinishingALoopingCueLetsEachEmitterPlayOutItsPassThenRe
     EXPECT_TRUE(Playing("Hum_0").empty());
     // Its last emitter returned, so the key is gone too.
     EXPECT_FALSE(sfx->RaiseFinishEvent(key));
-    EXPECT_TRUE(log().Contains(LogLevel::Warning, "Finishing an AudioCue was requested, but the AudioCue was not found."));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Warning, "Finishing an AudioCue was requested, but the AudioCue was not found."));
 }
 
 TEST_F(AudioManagerTest, FinishingAOneShotCueChangesNothingAboutIt) {
@@ -156,9 +156,9 @@ TEST_F(AudioManagerTest, FinishingAOneShotCueChangesNothingAboutIt) {
 TEST_F(AudioManagerTest, AStopOrFinishForAnUnknownKeyAnswersFalse) {
     AudioCueKey unknown(42, Cue("Cue_Click"));
     EXPECT_FALSE(sfx->RaiseStopEvent(unknown));
-    EXPECT_EQ(log().Count(LogLevel::Warning), 0);
+    EXPECT_EQ(Logged().Count(LogLevel::Warning), 0);
     EXPECT_FALSE(sfx->RaiseFinishEvent(unknown));
-    EXPECT_EQ(log().Texts(LogLevel::Warning),
+    EXPECT_EQ(Logged().Texts(LogLevel::Warning),
               std::vector<std::string>{"Finishing an AudioCue was requested, but the AudioCue was not found."});
 }
 
@@ -173,11 +173,11 @@ TEST_F(AudioManagerTest, ACueWithNothingToPlayIsLoggedAndPlaysNothing) {
     for (const Case& c : {Case{empty, "The AudioCue EmptyGroup has an empty clip group; nothing is played."},
                           Case{Cue("NoGroups"), "The AudioCue NoGroups has no clip groups; nothing is played."},
                           Case{nullptr, "An AudioCue was requested to play, but no AudioCue was given; nothing is played."}}) {
-        log().Clear();
+        Logged().Clear();
         engine::AudioSource::ClearPlayLog();
         EXPECT_EQ(sfx->RaisePlayEvent(c.cue, nullptr), AudioCueKey::Invalid) << c.warning;
         EXPECT_EQ(music->RaisePlayEvent(c.cue, nullptr), AudioCueKey::Invalid) << c.warning;
-        EXPECT_EQ(log().Texts(LogLevel::Warning), (std::vector<std::string>{c.warning, c.warning}));
+        EXPECT_EQ(Logged().Texts(LogLevel::Warning), (std::vector<std::string>{c.warning, c.warning}));
         EXPECT_TRUE(engine::AudioSource::PlayLog().empty());
         EXPECT_EQ(IdleEmitters(), 10);
     }
@@ -192,51 +192,51 @@ TEST_F(AudioManagerTest, MusicFadesInOverOneSecondOnOneEmitterAndAnswersInvalid)
     SoundEmitter* emitter = manager->MusicEmitter();
     ASSERT_NE(emitter, nullptr);
     EXPECT_TRUE(emitter->IsLooping());
-    EXPECT_EQ(emitter->Source()->volume(), 0.0f);
+    EXPECT_EQ(emitter->Source()->Volume(), 0.0f);
     Run(0.5f);
-    float half = emitter->Source()->volume();
+    float half = emitter->Source()->Volume();
     EXPECT_GT(half, 0.0f);
     EXPECT_LT(half, 1.0f);
     Run(0.55f);
-    EXPECT_FLOAT_EQ(emitter->Source()->volume(), 1.0f);
-    EXPECT_EQ(emitter->Source()->outputAudioMixerGroup(), Asset<engine::AudioMixerGroup>("MixerMusic"));
+    EXPECT_FLOAT_EQ(emitter->Source()->Volume(), 1.0f);
+    EXPECT_EQ(emitter->Source()->Output(), Asset<engine::MixerGroup>("MixerMusic"));
 }
 
 TEST_F(AudioManagerTest, TheSameTrackAgainLeavesTheMusicUntouched) {
     music->RaisePlayEvent(Cue("Cue_MusicHome"), MusicConfig());
     Run(3);
     SoundEmitter* emitter = manager->MusicEmitter();
-    float position = emitter->Source()->time();
+    float position = emitter->Source()->GetTime();
     engine::AudioSource::ClearPlayLog();
 
     EXPECT_EQ(music->RaisePlayEvent(Cue("Cue_MusicHome"), MusicConfig()), AudioCueKey::Invalid);
     EXPECT_EQ(manager->MusicEmitter(), emitter);
     EXPECT_TRUE(engine::AudioSource::PlayLog().empty());
-    EXPECT_FLOAT_EQ(emitter->Source()->volume(), 1.0f);
+    EXPECT_FLOAT_EQ(emitter->Source()->Volume(), 1.0f);
     Frame();
-    EXPECT_GT(emitter->Source()->time(), position);
-    EXPECT_FLOAT_EQ(emitter->Source()->volume(), 1.0f);
+    EXPECT_GT(emitter->Source()->GetTime(), position);
+    EXPECT_FLOAT_EQ(emitter->Source()->Volume(), 1.0f);
 }
 
 TEST_F(AudioManagerTest, AnotherTrackCrossFadesAtTheOldTracksPosition) {
     music->RaisePlayEvent(Cue("Cue_MusicHome"), MusicConfig());
     Run(10);
     SoundEmitter* old = manager->MusicEmitter();
-    float position = old->Source()->time();
+    float position = old->Source()->GetTime();
 
     music->RaisePlayEvent(Cue("Cue_MusicInGame"), MusicConfig());
     SoundEmitter* now = manager->MusicEmitter();
     ASSERT_NE(now, old);
     EXPECT_EQ(now->GetClip(), Clip("music_game"));
-    EXPECT_FLOAT_EQ(now->Source()->time(), position);
-    EXPECT_EQ(now->Source()->volume(), 0.0f);
+    EXPECT_FLOAT_EQ(now->Source()->GetTime(), position);
+    EXPECT_EQ(now->Source()->Volume(), 0.0f);
 
     Run(1.05f);  // the new track is in, the old one still fading
-    EXPECT_FLOAT_EQ(now->Source()->volume(), 1.0f);
-    EXPECT_GT(old->Source()->volume(), 0.0f);
-    EXPECT_TRUE(old->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(now->Source()->Volume(), 1.0f);
+    EXPECT_GT(old->Source()->Volume(), 0.0f);
+    EXPECT_TRUE(old->Owner()->IsActiveSelf());
     Run(1.0f);  // the old fade is over: back in the pool, once
-    EXPECT_FALSE(old->gameObject()->activeSelf());
+    EXPECT_FALSE(old->Owner()->IsActiveSelf());
     EXPECT_TRUE(pool->IsIdle(old));
     EXPECT_EQ(IdleEmitters(), 9);
     Run(3);
@@ -248,7 +248,7 @@ TEST_F(AudioManagerTest, ANewTrackShorterThanTheOldPositionStartsFromItsBeginnin
     music->RaisePlayEvent(Cue("Cue_MusicHome"), MusicConfig());
     Run(10);
     music->RaisePlayEvent(Cue("Jingle"), MusicConfig());
-    EXPECT_EQ(manager->MusicEmitter()->Source()->time(), 0.0f);
+    EXPECT_EQ(manager->MusicEmitter()->Source()->GetTime(), 0.0f);
 }
 
 TEST_F(AudioManagerTest, AfterAStopTheSameEmitterPlaysTheNextTrackFromItsBeginningWithoutAFadeOut) {
@@ -262,7 +262,7 @@ TEST_F(AudioManagerTest, AfterAStopTheSameEmitterPlaysTheNextTrackFromItsBeginni
     music->RaisePlayEvent(Cue("Cue_MusicInGame"), MusicConfig());
     EXPECT_EQ(manager->MusicEmitter(), emitter);
     EXPECT_EQ(emitter->GetClip(), Clip("music_game"));
-    EXPECT_EQ(emitter->Source()->time(), 0.0f);
+    EXPECT_EQ(emitter->Source()->GetTime(), 0.0f);
     EXPECT_EQ(IdleEmitters(), 9);
     Run(3);
     EXPECT_TRUE(emitter->IsPlaying());
@@ -275,17 +275,17 @@ TEST_F(AudioManagerTest, PauseAndResumeReachTheMusicEmitterOnly) {
     Run(2);
     SoundEmitter* emitter = manager->MusicEmitter();
     EXPECT_TRUE(music->RaisePauseEvent(AudioCueKey::Invalid));
-    float position = emitter->Source()->time();
+    float position = emitter->Source()->GetTime();
     Run(1);
     EXPECT_FALSE(emitter->IsPlaying());
-    EXPECT_FLOAT_EQ(emitter->Source()->time(), position);
+    EXPECT_FLOAT_EQ(emitter->Source()->GetTime(), position);
     EXPECT_TRUE(music->RaiseResumeEvent(AudioCueKey::Invalid));
     Frame();
-    EXPECT_GT(emitter->Source()->time(), position);
+    EXPECT_GT(emitter->Source()->GetTime(), position);
     // Nothing listens for finish on the music channel or for pause on the effects channel.
     EXPECT_FALSE(music->RaiseFinishEvent(AudioCueKey::Invalid));
     EXPECT_FALSE(sfx->RaisePauseEvent(AudioCueKey::Invalid));
-    EXPECT_EQ(log().Count(LogLevel::Warning), 2);
+    EXPECT_EQ(Logged().Count(LogLevel::Warning), 2);
 }
 
 // ---- Volumes ----
@@ -301,8 +301,8 @@ TEST_F(AudioManagerVolumeTest, SavedVolumesGoToTheMixerWhenTheManagerStarts) {
     EXPECT_EQ(Db("MusicVolume"), -80.0f);
     EXPECT_EQ(Db("SFXVolume"), 0.0f);
     EXPECT_EQ(Db("MasterVolume"), 0.0f);
-    EXPECT_EQ(Asset<engine::AudioMixerGroup>("MixerMusic")->Gain(), 0.0f);
-    EXPECT_EQ(Asset<engine::AudioMixerGroup>("MixerSFX")->Gain(), 1.0f);
+    EXPECT_EQ(Asset<engine::MixerGroup>("MixerMusic")->Gain(), 0.0f);
+    EXPECT_EQ(Asset<engine::MixerGroup>("MixerSFX")->Gain(), 1.0f);
 }
 
 TEST_F(AudioManagerVolumeTest, TheVolumeChannelsSetTheirGroupsTimesTheDesignerLevel) {
@@ -318,7 +318,7 @@ TEST_F(AudioManagerVolumeTest, TheVolumeChannelsSetTheirGroupsTimesTheDesignerLe
 }
 
 TEST_F(AudioManagerVolumeTest, AMissingMixerParameterIsAnErrorAndTheOtherGroupsAreStillSet) {
-    mixer = engine::ScriptableObject::CreateAsset<engine::AudioMixer>("Partial");
+    mixer = engine::DataAsset::CreateAsset<engine::AudioMixer>("Partial");
     mixer->ExposeParameter("MasterVolume");
     mixer->ExposeParameter("SFXVolume");
     auto doc = nlohmann::json::parse(kManagersScene);
@@ -326,12 +326,12 @@ TEST_F(AudioManagerVolumeTest, AMissingMixerParameterIsAnErrorAndTheOtherGroupsA
     engine::Documents::LoadScene(doc, *engine::World::Get().ActiveScene(), "partial");
     DataManager::I()->SaveData().SoundVolume = 0;
     Frame();
-    EXPECT_EQ(log().Texts(LogLevel::Error), std::vector<std::string>{"The AudioMixer parameter was not found"});
+    EXPECT_EQ(Logged().Texts(LogLevel::Error), std::vector<std::string>{"The AudioMixer parameter was not found"});
     EXPECT_EQ(Db("SFXVolume"), -80.0f);
     EXPECT_EQ(Db("MasterVolume"), 0.0f);
-    auto* m = engine::GameObject::Find("AudioManager")->GetComponent<AudioManager>();
+    auto* m = engine::SceneObject::Find("AudioManager")->GetComponent<AudioManager>();
     EXPECT_EQ(m->GetGroupVolume("MusicVolume"), 0.0f);
-    EXPECT_EQ(log().Count(LogLevel::Error), 2);
+    EXPECT_EQ(Logged().Count(LogLevel::Error), 2);
 }
 
 TEST_F(AudioManagerVolumeTest, NormalisedVolumesAndDecibelsConvertBothWays) {
@@ -346,7 +346,7 @@ TEST_F(AudioManagerVolumeTest, AnAlreadyPrewarmedPoolWarnsAndRequestsStillMakeEm
     pool->Prewarm(2);
     LoadManagers();
     Frame();
-    EXPECT_TRUE(log().Contains(LogLevel::Warning, "Pool SoundEmitterPool has already been prewarmed."));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Warning, "Pool SoundEmitterPool has already been prewarmed."));
     EXPECT_EQ(IdleEmitters(), 2);
     for (int i = 0; i < 3; ++i) sfx->RaisePlayEvent(Cue("Cue_Win"), nullptr);
     EXPECT_EQ(Playing("win").size(), 3u);
@@ -355,10 +355,10 @@ TEST_F(AudioManagerVolumeTest, AnAlreadyPrewarmedPoolWarnsAndRequestsStillMakeEm
 TEST_F(AudioManagerVolumeTest, ADestroyedManagerNoLongerAnswers) {
     LoadManagers();
     Frame();
-    engine::Object::Destroy(manager->gameObject());
+    engine::Object::Destroy(manager->Owner());
     Frame();
     EXPECT_EQ(sfx->RaisePlayEvent(Cue("Cue_Click"), nullptr), AudioCueKey::Invalid);
-    EXPECT_TRUE(log().ContainsSubstring(LogLevel::Warning, "An AudioCue play event was requested, but nobody picked it up."));
+    EXPECT_TRUE(Logged().ContainsSubstring(LogLevel::Warning, "An AudioCue play event was requested, but nobody picked it up."));
     EXPECT_TRUE(Asset<FloatEventChannelSO>("SFXVolumeChannel")->OnEventRaised.Empty());
 }
 

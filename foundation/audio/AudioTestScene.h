@@ -24,10 +24,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         LoadShippedAssets();
-        auto* prefab = engine::Documents::LoadTemplate(nlohmann::json::parse(R"({"objects": [{"name": "SoundEmitter",
+        auto* templateObject = engine::Documents::LoadTemplate(nlohmann::json::parse(R"({"objects": [{"name": "SoundEmitter",
             "components": [{"type": "engine.AudioSource"}, {"type": "SoundEmitter"}]}]})"),
                                                        "SoundEmitter");
-        Asset<SoundEmitterFactorySO>("SoundEmitterFactory")->Prefab(prefab->GetComponent<SoundEmitter>());
+        Asset<SoundEmitterFactorySO>("SoundEmitterFactory")->Template(templateObject->GetComponent<SoundEmitter>());
         pool = Asset<SoundEmitterPoolSO>("SoundEmitterPool");
         sfx = Asset<AudioCueEventChannelSO>("SFXAudioCueChannel");
         music = Asset<AudioCueEventChannelSO>("MusicAudioCueChannel");
@@ -37,7 +37,7 @@ protected:
     // The managers of the persistent scene; their first frame (Start) is left to the test.
     void LoadManagers() {
         engine::Documents::LoadScene(nlohmann::json::parse(kManagersScene), *engine::World::Get().ActiveScene(), "managers");
-        manager = engine::GameObject::Find("AudioManager")->GetComponent<AudioManager>();
+        manager = engine::SceneObject::Find("AudioManager")->GetComponent<AudioManager>();
         sounds = SoundManager::I();
         data = DataManager::I();
     }
@@ -57,8 +57,8 @@ protected:
     // Sources that play the clip now.
     std::vector<engine::AudioSource*> Playing(const std::string& clip) const {
         std::vector<engine::AudioSource*> out;
-        for (auto* e : engine::FindObjectsOfType<SoundEmitter>())
-            if (auto* s = e->Source(); s && s->isPlaying() && s->clip() && s->clip()->name() == clip) out.push_back(s);
+        for (auto* e : engine::FindAll<SoundEmitter>())
+            if (auto* s = e->Source(); s && s->IsPlaying() && s->Clip() && s->Clip()->GetName() == clip) out.push_back(s);
         return out;
     }
 
@@ -89,7 +89,7 @@ private:
     static void LoadShippedAssets() {
         // The emitter factory names the packed emitter template.
         std::string resources = std::string(RINGLET_SOURCE_DIR) + "/assets/resources/";
-        engine::Resources::Add("SoundEmitter", nlohmann::json::parse(std::ifstream(resources + "SoundEmitter.json")));
+        engine::PackedResources::Add("SoundEmitter", nlohmann::json::parse(std::ifstream(resources + "SoundEmitter.json")));
         std::vector<std::pair<std::string, nlohmann::json>> docs;
         for (auto& entry : std::filesystem::recursive_directory_iterator(std::string(RINGLET_SOURCE_DIR) + "/assets/audio"))
             if (entry.path().extension() == ".json")

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/testkit/EngineTest.h"
 #include "foundation/audio/MyLibSettingsManager.h"
 #include "foundation/persistence/DataManager.h"
@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Haptics::Reset();
-        auto go = engine::GameObject::Create("Managers");
+        auto go = engine::SceneObject::Create("Managers");
         data = go->AddComponent<DataManager>();
         haptics = go->AddComponent<HapticManager>();
     }
@@ -47,10 +47,10 @@ TEST_F(HapticManagerTest, WithTheSavedSwitchOffNoPresetPlays) {
 }
 
 TEST_F(HapticManagerTest, WithoutASaveRecordItWarnsAndPlaysNothing) {
-    engine::Object::DestroyImmediate(data);
+    engine::Object::DestroyNow(data);
     haptics->PlayHaptic(HapticPreset::LightImpact);
     EXPECT_TRUE(Haptics::Calls().empty());
-    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(Logged().Count(engine::LogLevel::Warning), 1);
 }
 
 }  // namespace

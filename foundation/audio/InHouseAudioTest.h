@@ -60,7 +60,7 @@ protected:
 
 private:
     static nlohmann::json Clip(const std::string& name, float length) {
-        return {{"type", "engine.AudioClip"}, {"name", name}, {"fields", {{"m_Length", length}}}};
+        return {{"type", "engine.AudioClip"}, {"name", name}, {"fields", {{"length", length}}}};
     }
     static nlohmann::json Asset(const std::string& type, const std::string& name, nlohmann::json fields) {
         return {{"type", type}, {"name", name}, {"fields", std::move(fields)}};

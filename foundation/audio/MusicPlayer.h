@@ -1,13 +1,13 @@
 #pragma once
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "foundation/audio/AudioConfigurationSO.h"
 #include "foundation/audio/AudioCueEventChannelSO.h"
 #include "foundation/events/EventChannels.h"
 
 // Turns scene and game events into music requests: home music when a scene is ready, the
 // in-game track while a game runs.
-class MusicPlayer : public engine::MonoBehaviour {
-    RINGLET_TYPE(MusicPlayer, engine::MonoBehaviour)
+class MusicPlayer : public engine::Script {
+    RINGLET_TYPE(MusicPlayer, engine::Script)
 public:
     void PlayHomeMusic();
     void OnStartGame();

@@ -11,7 +11,7 @@ protected:
     void SetUp() override {
         AudioSceneTest::SetUp();
         for (const char* name : {"SceneReady", "Reload", "End", "Start"})
-            engine::ScriptableObject::CreateAsset<VoidEventChannelSO>(name);
+            engine::DataAsset::CreateAsset<VoidEventChannelSO>(name);
         LoadManagers();
         engine::Documents::LoadScene(nlohmann::json::parse(R"({"objects": [{"name": "Music", "components": [
             {"type": "MusicPlayer", "fields": {"_playMusicOn": {"asset": "MusicAudioCueChannel"},
@@ -25,7 +25,7 @@ protected:
     void Raise(const std::string& channel) { Asset<VoidEventChannelSO>(channel)->RaiseEvent(); }
     std::string Track() {
         SoundEmitter* e = manager->MusicEmitter();
-        return e && e->IsPlaying() ? e->GetClip()->name() : "";
+        return e && e->IsPlaying() ? e->GetClip()->GetName() : "";
     }
 };
 
@@ -49,7 +49,7 @@ TEST_F(MusicPlayerTest, HomeMusicOnSceneReadyAndTheGameTrackWhileAGameRuns) {
 }
 
 TEST_F(MusicPlayerTest, ADisabledPlayerIgnoresTheEvents) {
-    engine::GameObject::Find("Music")->GetComponent<MusicPlayer>()->enabled(false);
+    engine::SceneObject::Find("Music")->GetComponent<MusicPlayer>()->SetEnabled(false);
     Raise("SceneReady");
     EXPECT_EQ(manager->MusicEmitter(), nullptr);
 }

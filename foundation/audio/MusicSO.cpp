@@ -31,4 +31,4 @@ int MusicSO::GetNumSeq() {
     return _numSeq;
 }
 
-void MusicSO::RenameSO() { name(::ToString(MusicType)); }
+void MusicSO::RenameSO() { SetName(::ToString(MusicType)); }

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "foundation/audio/MyLibSettingsManager.h"
 
 namespace MyLib {
@@ -23,21 +23,21 @@ namespace {
 
 using StateHandler = engine::Delegate<void(bool)>;
 
-engine::AudioSource* MakeSource(engine::GameObject* holder, const Sound& sound, bool loop) {
+engine::AudioSource* MakeSource(engine::SceneObject* holder, const Sound& sound, bool loop) {
     auto* source = holder->AddComponent<engine::AudioSource>();
     // The asset's owner starts it; the source must not start itself when its object turns on.
-    source->playOnAwake(false);
-    source->clip(sound.AudioClip.Get());
-    source->volume(sound.Volume);
-    source->pitch(sound.Pitch);
-    source->loop(loop);
+    source->SetPlayOnCreate(false);
+    source->SetClip(sound.AudioClip.Get());
+    source->SetVolume(sound.Volume);
+    source->SetPitch(sound.Pitch);
+    source->SetLoop(loop);
     return source;
 }
 
 }  // namespace
 
-void AudioManager::Awake() {
-    MonoSingleton<AudioManager>::Awake();
+void AudioManager::OnCreate() {
+    MonoSingleton<AudioManager>::OnCreate();
     if (!IsAlive()) return;  // a duplicate, already gone
     RegisterSources();
 }
@@ -46,21 +46,21 @@ void AudioManager::RegisterSources() {
     for (auto& ref : _sounds) {
         SoundSO* asset = ref.Get();
         if (!asset) continue;
-        auto holder = engine::GameObject::Create(asset->name(), transform());
+        auto holder = engine::SceneObject::Create(asset->GetName(), GetTransform());
         for (auto& sound : asset->Sounds) sound.AudioSource = MakeSource(holder.Get(), sound, asset->Loop);
     }
     for (auto& ref : _musics) {
         MusicSO* asset = ref.Get();
         if (!asset) continue;
         for (auto& sound : asset->Sounds) {
-            auto holder = engine::GameObject::Create(asset->name(), transform());
+            auto holder = engine::SceneObject::Create(asset->GetName(), GetTransform());
             sound.AudioSource = MakeSource(holder.Get(), sound, asset->Loop);
         }
     }
 }
 
 void AudioManager::Update() {
-    if (_timeDelay > 0) _timeDelay -= engine::Time::deltaTime();
+    if (_timeDelay > 0) _timeDelay -= engine::Time::GameDelta();
 }
 
 void AudioManager::RegisterEvent() {
@@ -107,7 +107,7 @@ namespace {
 
 engine::AudioSource* SourceOf(MySO* asset, Sound* chosen) {
     if (!chosen) {
-        engine::Log::Warning("The sound asset " + asset->name() + " has no entries; nothing is played.", asset);
+        engine::Log::Warning("The sound asset " + asset->GetName() + " has no entries; nothing is played.", asset);
         return nullptr;
     }
     return chosen->AudioSource.Get();
@@ -135,14 +135,14 @@ void AudioManager::PlaySound(EnumSoundType soundType) {
 void AudioManager::PlayOneShot(const std::string& soundName) {
     if (!SettingsManager::SoundState()) return;
     Sound* chosen = nullptr;
-    SoundSO* asset = FindSound([&soundName](const SoundSO& s) { return s.name() == soundName; }, chosen);
+    SoundSO* asset = FindSound([&soundName](const SoundSO& s) { return s.GetName() == soundName; }, chosen);
     PlayOnce(asset, chosen);
 }
 
 void AudioManager::PlaySound(const std::string& soundName) {
     if (!SettingsManager::SoundState()) return;
     Sound* chosen = nullptr;
-    SoundSO* asset = FindSound([&soundName](const SoundSO& s) { return s.name() == soundName; }, chosen);
+    SoundSO* asset = FindSound([&soundName](const SoundSO& s) { return s.GetName() == soundName; }, chosen);
     PlayFromStart(asset, chosen);
 }
 
@@ -179,11 +179,11 @@ void AudioManager::UnPauseSound(EnumSoundType soundType) {
 }
 
 void AudioManager::PauseSound(const std::string& soundName) {
-    if (SoundSO* asset = FirstAsset(_sounds, [&soundName](const SoundSO& s) { return s.name() == soundName; })) asset->Pause();
+    if (SoundSO* asset = FirstAsset(_sounds, [&soundName](const SoundSO& s) { return s.GetName() == soundName; })) asset->Pause();
 }
 
 void AudioManager::UnPauseSound(const std::string& soundName) {
-    if (SoundSO* asset = FirstAsset(_sounds, [&soundName](const SoundSO& s) { return s.name() == soundName; }))
+    if (SoundSO* asset = FirstAsset(_sounds, [&soundName](const SoundSO& s) { return s.GetName() == soundName; }))
         asset->UnPause();
 }
 
@@ -192,7 +192,7 @@ void AudioManager::StopSound(EnumSoundType soundType) {
 }
 
 void AudioManager::StopSound(const std::string& soundName) {
-    EveryAsset(_sounds, [&soundName](const SoundSO& s) { return s.name() == soundName; }, [](SoundSO& s) { s.Stop(); });
+    EveryAsset(_sounds, [&soundName](const SoundSO& s) { return s.GetName() == soundName; }, [](SoundSO& s) { s.Stop(); });
 }
 
 void AudioManager::StopSound() {
@@ -211,7 +211,7 @@ void AudioManager::PlayMusic(const std::string& soundName) {
     if (!SettingsManager::MusicState()) return;
     StopMusic();
     Sound* chosen = nullptr;
-    MusicSO* asset = FindMusic([&soundName](const MusicSO& m) { return m.name() == soundName; }, chosen);
+    MusicSO* asset = FindMusic([&soundName](const MusicSO& m) { return m.GetName() == soundName; }, chosen);
     PlayFromStart(asset, chosen);
 }
 
@@ -232,7 +232,7 @@ void AudioManager::StopMusic(EnumMusicType musicType) {
 }
 
 void AudioManager::StopMusic(const std::string& soundName) {
-    EveryAsset(_musics, [&soundName](const MusicSO& m) { return m.name() == soundName; }, [](MusicSO& m) { m.Stop(); });
+    EveryAsset(_musics, [&soundName](const MusicSO& m) { return m.GetName() == soundName; }, [](MusicSO& m) { m.Stop(); });
 }
 
 void AudioManager::ChangeSoundState(bool state) {

@@ -44,7 +44,7 @@ public:
     static float TimeDelay() { return _timeDelay; }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
     void Update() override;
     void RegisterEvent() override;
     void UnRegisterEvent() override;

@@ -42,8 +42,8 @@ TEST_F(InHouseAudioManagerTest, TheSoundSwitchStopsEverySoundOrPlaysTheClick) {
     clicks->Sounds[0].AudioSource->Play();
     chimes->Sounds[1].AudioSource->Play();
     SettingsManager::SoundState(false);
-    EXPECT_FALSE(clicks->Sounds[0].AudioSource->isPlaying());
-    EXPECT_FALSE(chimes->Sounds[1].AudioSource->isPlaying());
+    EXPECT_FALSE(clicks->Sounds[0].AudioSource->IsPlaying());
+    EXPECT_FALSE(chimes->Sounds[1].AudioSource->IsPlaying());
     engine::AudioSource::ClearPlayLog();
     SettingsManager::SoundState(true);
     EXPECT_EQ(Played(), std::vector<std::string>{"tap"});
@@ -51,18 +51,18 @@ TEST_F(InHouseAudioManagerTest, TheSoundSwitchStopsEverySoundOrPlaysTheClick) {
 
 TEST_F(InHouseAudioManagerTest, TheMusicSwitchStopsEveryTrackOrPlaysTheHomeMusic) {
     player->PlayMusic(EnumMusicType::SFX_Ingame);
-    EXPECT_TRUE(battle->Sounds[0].AudioSource->isPlaying());
+    EXPECT_TRUE(battle->Sounds[0].AudioSource->IsPlaying());
     SettingsManager::MusicState(false);
-    EXPECT_FALSE(battle->Sounds[0].AudioSource->isPlaying());
+    EXPECT_FALSE(battle->Sounds[0].AudioSource->IsPlaying());
     player->PlayMusic(EnumMusicType::SFX_BG);
-    EXPECT_FALSE(home->Sounds[0].AudioSource->isPlaying());
+    EXPECT_FALSE(home->Sounds[0].AudioSource->IsPlaying());
 
     SettingsManager::MusicState(true);
-    EXPECT_TRUE(home->Sounds[0].AudioSource->isPlaying());
-    EXPECT_FALSE(battle->Sounds[0].AudioSource->isPlaying());
+    EXPECT_TRUE(home->Sounds[0].AudioSource->IsPlaying());
+    EXPECT_FALSE(battle->Sounds[0].AudioSource->IsPlaying());
     player->PlayMusic("Battle");  // one track at a time
-    EXPECT_FALSE(home->Sounds[0].AudioSource->isPlaying());
-    EXPECT_TRUE(battle->Sounds[0].AudioSource->isPlaying());
+    EXPECT_FALSE(home->Sounds[0].AudioSource->IsPlaying());
+    EXPECT_TRUE(battle->Sounds[0].AudioSource->IsPlaying());
 }
 
 TEST_F(InHouseAudioManagerTest, ADelayedPlayWaitsForTheLastDelayToRunOut) {
@@ -79,12 +79,12 @@ TEST_F(InHouseAudioManagerTest, PauseAndStopByTypeOrNameReachTheMatchingAssets) 
     player->PauseSound(EnumSoundType::SFX_Click);
     EXPECT_TRUE(clicks->Sounds[0].AudioSource->IsPaused());
     player->UnPauseSound("Clicks");
-    EXPECT_TRUE(clicks->Sounds[0].AudioSource->isPlaying());
+    EXPECT_TRUE(clicks->Sounds[0].AudioSource->IsPlaying());
     player->StopSound("Clicks");
-    EXPECT_FALSE(clicks->Sounds[0].AudioSource->isPlaying());
+    EXPECT_FALSE(clicks->Sounds[0].AudioSource->IsPlaying());
     player->PlaySound(EnumSoundType::SFX_Done);  // no asset of that type: nothing happens
     player->StopSound(EnumSoundType::SFX_Done);
-    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(Logged().Count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(InHouseAudioManagerTest, ADuplicateManagerGoesAwayWithoutMakingSources) {
@@ -92,7 +92,7 @@ TEST_F(InHouseAudioManagerTest, ADuplicateManagerGoesAwayWithoutMakingSources) {
         {"type": "MyLib.AudioManager", "fields": {"_sounds": [{"asset": "Clicks"}]}}]}]})"),
                                  *engine::World::Get().ActiveScene(), "again");
     EXPECT_EQ(MyLib::AudioManager::Instance(), player);
-    EXPECT_EQ(clicks->Sounds[0].AudioSource->gameObject()->transform()->parent(), player->transform());
+    EXPECT_EQ(clicks->Sounds[0].AudioSource->Owner()->GetTransform()->Parent(), player->GetTransform());
 }
 
 }  // namespace

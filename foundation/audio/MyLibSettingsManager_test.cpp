@@ -39,7 +39,7 @@ TEST_F(InHouseSettingsTest, SettingASwitchRaisesItsEventAfterWriting) {
 }
 
 TEST_F(InHouseSettingsTest, TheChangeButtonsFlipTheStoredSwitch) {
-    auto go = engine::GameObject::Create("Settings");
+    auto go = engine::SceneObject::Create("Settings");
     auto* settings = go->AddComponent<SettingsManager>();
     settings->ChangeMusicState();
     EXPECT_FALSE(SettingsManager::MusicState());

@@ -1,15 +1,15 @@
 #include "foundation/audio/MyLibVibration.h"
 
 #include "engine/core/StaticReset.h"
-#include "engine/device/AndroidJavaClass.h"
+#include "engine/device/JavaClass.h"
 #include "foundation/persistence/PrefManager.h"
 
 namespace MyLib {
 namespace {
 
 struct Bridge {
-    engine::AndroidJavaObject activity;
-    engine::AndroidJavaObject vibrator;
+    engine::JavaObject activity;
+    engine::JavaObject vibrator;
     bool ready = false;
     Bridge() {
         engine::StaticReset::Register([this] {
@@ -25,12 +25,12 @@ Bridge& B() {
     return b;
 }
 
-engine::AndroidJavaObject& Vibrator() {
+engine::JavaObject& Vibrator() {
     Bridge& b = B();
     if (!b.ready) {
-        engine::AndroidJavaClass player(engine::AndroidRuntime::kPlayerClass);
-        b.activity = player.GetStatic<engine::AndroidJavaObject>("currentActivity");
-        b.vibrator = b.activity.Call<engine::AndroidJavaObject>("getSystemService", "vibrator");
+        engine::JavaClass player(engine::AndroidRuntime::kPlayerClass);
+        b.activity = player.GetClassField<engine::JavaObject>("currentActivity");
+        b.vibrator = b.activity.Call<engine::JavaObject>("getSystemService", "vibrator");
         b.ready = true;
     }
     return b.vibrator;

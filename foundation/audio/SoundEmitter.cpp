@@ -1,18 +1,18 @@
 #include "foundation/audio/SoundEmitter.h"
 
 #include "engine/core/Log.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 
 RINGLET_DEFINE_TYPE(SoundEmitter, "SoundEmitter") {}
 
-void SoundEmitter::Awake() {
+void SoundEmitter::OnCreate() {
     _audioSource = GetComponent<engine::AudioSource>();
     if (!_audioSource) {
         // Without a source the emitter would hold a pool slot and stay silent.
         engine::Log::Warning(ToString() + " has no AudioSource beside it; one is added", this);
-        _audioSource = gameObject()->AddComponent<engine::AudioSource>();
+        _audioSource = Owner()->AddComponent<engine::AudioSource>();
     }
-    _audioSource->playOnAwake(false);
+    _audioSource->SetPlayOnCreate(false);
 }
 
 void SoundEmitter::PlayAudioClip(engine::AudioClip* clip, AudioConfigurationSO* settings, bool hasToLoop,
@@ -20,26 +20,26 @@ void SoundEmitter::PlayAudioClip(engine::AudioClip* clip, AudioConfigurationSO* 
     engine::AudioSource* source = _audioSource.Get();
     if (!source) return;
     // What an earlier use of this emitter left running must not report for this play.
-    StopCoroutine(_finishing);
+    StopRoutine(_finishing);
     _fade.Kill();
-    source->clip(clip);
+    source->SetClip(clip);
     if (settings) settings->ApplyTo(source);
-    transform()->position(position);
-    source->loop(hasToLoop);
-    source->time(0);
+    GetTransform()->SetPosition(position);
+    source->SetLoop(hasToLoop);
+    source->SetTime(0);
     source->Play();
-    if (!hasToLoop && clip) WaitThenReport(clip->length());
+    if (!hasToLoop && clip) WaitThenReport(clip->Length());
 }
 
 void SoundEmitter::FadeMusicIn(engine::AudioClip* musicClip, AudioConfigurationSO* settings, float duration, float startTime) {
     PlayAudioClip(musicClip, settings, true);
     engine::AudioSource* source = _audioSource.Get();
     if (!source) return;
-    source->volume(0);
-    if (musicClip && startTime <= musicClip->length()) source->time(startTime);
+    source->SetVolume(0);
+    if (musicClip && startTime <= musicClip->Length()) source->SetTime(startTime);
     engine::Ref<engine::AudioSource> s = source;
     _fade = engine::Tween::To(
-        this, [s] { return s ? s->volume() : 0.0f; }, [s](float v) { if (s) s->volume(v); }, kFullVolume, duration);
+        this, [s] { return s ? s->Volume() : 0.0f; }, [s](float v) { if (s) s->SetVolume(v); }, kFullVolume, duration);
 }
 
 float SoundEmitter::FadeMusicOut(float duration) {
@@ -48,26 +48,26 @@ float SoundEmitter::FadeMusicOut(float duration) {
     _fade.Kill();  // a fade-in still running would pull the other way
     engine::Ref<engine::AudioSource> s = source;
     _fade = engine::Tween::To(
-                this, [s] { return s ? s->volume() : 0.0f; }, [s](float v) { if (s) s->volume(v); }, 0.0f, duration)
+                this, [s] { return s ? s->Volume() : 0.0f; }, [s](float v) { if (s) s->SetVolume(v); }, 0.0f, duration)
                 .OnComplete([this] { OnSoundFinishedPlaying.Invoke(this); });
-    return source->time();
+    return source->GetTime();
 }
 
 void SoundEmitter::Finish() {
     engine::AudioSource* source = _audioSource.Get();
-    if (!source || !source->loop()) return;
-    source->loop(false);
-    engine::AudioClip* clip = source->clip();
-    WaitThenReport(clip ? clip->length() - source->time() : 0.0f);
+    if (!source || !source->Loop()) return;
+    source->SetLoop(false);
+    engine::AudioClip* clip = source->Clip();
+    WaitThenReport(clip ? clip->Length() - source->GetTime() : 0.0f);
 }
 
 void SoundEmitter::WaitThenReport(float seconds) {
-    StopCoroutine(_finishing);
-    _finishing = StartCoroutine(FinishedPlaying(seconds));
+    StopRoutine(_finishing);
+    _finishing = StartRoutine(FinishedPlaying(seconds));
 }
 
 engine::Routine SoundEmitter::FinishedPlaying(float clipLength) {
-    co_await engine::WaitForSeconds(clipLength);
+    co_await engine::WaitGameSeconds(clipLength);
     OnSoundFinishedPlaying.Invoke(this);
 }
 
@@ -85,15 +85,15 @@ void SoundEmitter::Resume() {
 
 bool SoundEmitter::IsPlaying() const {
     engine::AudioSource* source = _audioSource.Get();
-    return source && source->isPlaying();
+    return source && source->IsPlaying();
 }
 
 bool SoundEmitter::IsLooping() const {
     engine::AudioSource* source = _audioSource.Get();
-    return source && source->loop();
+    return source && source->Loop();
 }
 
 engine::AudioClip* SoundEmitter::GetClip() const {
     engine::AudioSource* source = _audioSource.Get();
-    return source ? source->clip() : nullptr;
+    return source ? source->Clip() : nullptr;
 }

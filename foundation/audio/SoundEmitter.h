@@ -3,15 +3,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector.h"
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "engine/tween/Tween.h"
 #include "foundation/audio/AudioConfigurationSO.h"
 
 // One pooled player of the cue system: an audio source and the timing around it. It reports
 // when a one-shot clip has played to its end, when a finished loop has played out and when a
 // music fade-out is over.
-class SoundEmitter : public engine::MonoBehaviour {
-    RINGLET_TYPE(SoundEmitter, engine::MonoBehaviour)
+class SoundEmitter : public engine::Script {
+    RINGLET_TYPE(SoundEmitter, engine::Script)
 public:
     static constexpr float kFullVolume = 1.0f;
 
@@ -34,7 +34,7 @@ public:
     engine::AudioSource* Source() const { return _audioSource.Get(); }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     engine::Routine FinishedPlaying(float clipLength);
@@ -42,5 +42,5 @@ private:
 
     engine::Ref<engine::AudioSource> _audioSource;
     engine::RoutineHandle _finishing;
-    engine::Tweener _fade;
+    engine::TweenHandle _fade;
 };

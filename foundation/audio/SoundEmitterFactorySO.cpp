@@ -3,13 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/object/Documents.h"
 
-RINGLET_DEFINE_TYPE(SoundEmitterFactorySO, "SoundEmitterFactorySO") { type.Field("_prefab", &SoundEmitterFactorySO::_prefab); }
+RINGLET_DEFINE_TYPE(SoundEmitterFactorySO, "SoundEmitterFactorySO") { type.Field("_template", &SoundEmitterFactorySO::_template); }
 
 SoundEmitter* SoundEmitterFactorySO::Create() {
-    SoundEmitter* prefab = _prefab.Get();
-    if (!prefab) {
-        engine::Log::Error("SoundEmitterFactorySO " + name() + " has no emitter template to copy", this);
+    SoundEmitter* templateObject = _template.Get();
+    if (!templateObject) {
+        engine::Log::Error("SoundEmitterFactorySO " + GetName() + " has no emitter template to copy", this);
         return nullptr;
     }
-    return engine::Documents::Instantiate(*prefab);
+    return engine::Documents::Instantiate(*templateObject);
 }

@@ -7,8 +7,8 @@ class SoundEmitterFactorySO : public FactorySO<SoundEmitter> {
     RINGLET_TYPE(SoundEmitterFactorySO, FactorySO<SoundEmitter>)
 public:
     SoundEmitter* Create() override;
-    void Prefab(SoundEmitter* prefab) { _prefab = prefab; }
+    void Template(SoundEmitter* templateObject) { _template = templateObject; }
 
 private:
-    engine::Ref<SoundEmitter> _prefab;
+    engine::Ref<SoundEmitter> _template;
 };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/testkit/EngineTest.h"
 
 namespace {
@@ -10,7 +10,7 @@ namespace {
 class SoundEmitterVaultTest : public engine::EngineTest {
 protected:
     SoundEmitter* Emitter(const std::string& name) {
-        auto go = engine::GameObject::Create(name);
+        auto go = engine::SceneObject::Create(name);
         go->AddComponent<engine::AudioSource>();
         return go->AddComponent<SoundEmitter>();
     }
@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(SoundEmitterVaultTest, EntriesAreFoundByKeyAndRemovedByKeyOrIndex) {
-    auto* cue = engine::ScriptableObject::CreateAsset<AudioCueSO>("Cue");
+    auto* cue = engine::DataAsset::CreateAsset<AudioCueSO>("Cue");
     SoundEmitter* a = Emitter("a");
     SoundEmitter* b = Emitter("b");
     AudioCueKey first = vault.Add(cue, {a, b});
@@ -42,7 +42,7 @@ TEST_F(SoundEmitterVaultTest, EntriesAreFoundByKeyAndRemovedByKeyOrIndex) {
 }
 
 TEST_F(SoundEmitterVaultTest, AnEntryGoesWhenItsLastEmitterReturnedByItself) {
-    auto* cue = engine::ScriptableObject::CreateAsset<AudioCueSO>("Cue");
+    auto* cue = engine::DataAsset::CreateAsset<AudioCueSO>("Cue");
     SoundEmitter* a = Emitter("a");
     SoundEmitter* b = Emitter("b");
     AudioCueKey key = vault.Add(cue, {a, b});

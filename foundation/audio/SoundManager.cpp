@@ -53,7 +53,7 @@ AudioCueKey SoundManager::Play(TypeSound typeSound, AudioConfigurationSO* audioC
 AudioCueKey SoundManager::Raise(AudioCueEventChannelSO* channel, AudioCueSO* cue, AudioConfigurationSO* audioConfig,
                                 engine::Vector3 position) {
     if (!channel) {
-        engine::Log::Warning("SoundManager: no channel is set to play " + (cue ? cue->name() : std::string("a sound")) +
+        engine::Log::Warning("SoundManager: no channel is set to play " + (cue ? cue->GetName() : std::string("a sound")) +
                                  " on; nothing is played.",
                              this);
         return AudioCueKey::Invalid;

@@ -24,8 +24,8 @@ protected:
 };
 
 TEST_F(SoundManagerTest, TheShippedAssetsAndManagersLoadCleanly) {
-    EXPECT_EQ(log().Count(LogLevel::Error), 0);
-    EXPECT_EQ(log().Count(LogLevel::Warning), 0);
+    EXPECT_EQ(Logged().Count(LogLevel::Error), 0);
+    EXPECT_EQ(Logged().Count(LogLevel::Warning), 0);
     for (TypeSound key : {TypeSound::SFX_Click, TypeSound::SFX_SendMessage, TypeSound::SFX_ReceiveMessage, TypeSound::SFX_Ring})
         EXPECT_NE(sounds->Mapper()[key].Get(), nullptr) << ToString(key);
 }
@@ -36,37 +36,37 @@ TEST_F(SoundManagerTest, PlaySFXPlaysTheTablesCueWithTheOrdinaryConfiguration) {
     SoundEmitter* emitter = EmitterOf(key);
     ASSERT_NE(emitter, nullptr);
     EXPECT_EQ(emitter->GetClip(), Clip("click"));
-    EXPECT_EQ(emitter->Source()->spatialBlend(), 0.0f);
-    EXPECT_EQ(emitter->Source()->outputAudioMixerGroup(), Asset<engine::AudioMixerGroup>("MixerSFX"));
-    EXPECT_EQ(emitter->transform()->position(), engine::Vector3::Zero());
+    EXPECT_EQ(emitter->Source()->SpatialBlend(), 0.0f);
+    EXPECT_EQ(emitter->Source()->Output(), Asset<engine::MixerGroup>("MixerSFX"));
+    EXPECT_EQ(emitter->GetTransform()->Position(), engine::Vector3::Zero());
 }
 
 TEST_F(SoundManagerTest, TheRingPlaysWithItsOwnConfigurationAndStopsByItsKey) {
     AudioCueKey ring = sounds->PlaySFX(TypeSound::SFX_Ring, Asset<AudioConfigurationSO>("AudioConfig_Ring"));
     SoundEmitter* emitter = EmitterOf(ring);
     ASSERT_NE(emitter, nullptr);
-    EXPECT_EQ(emitter->Source()->priority(), 64);
+    EXPECT_EQ(emitter->Source()->Priority(), 64);
     Run(1);
     sounds->StopSFX(ring);
     EXPECT_FALSE(emitter->IsPlaying());
     EXPECT_TRUE(pool->IsIdle(emitter));
     sounds->StopSFX(ring);  // a second stop is silent at the facade
-    EXPECT_EQ(log().Count(LogLevel::Warning), 0);
+    EXPECT_EQ(Logged().Count(LogLevel::Warning), 0);
 }
 
 TEST_F(SoundManagerTest, APositionPlaysWithTheSpatialConfigurationThere) {
     AudioCueKey key = sounds->PlaySFX(TypeSound::SFX_Pop, engine::Vector3{1, 2, 3});
     SoundEmitter* emitter = EmitterOf(key);
     ASSERT_NE(emitter, nullptr);
-    EXPECT_EQ(emitter->Source()->spatialBlend(), 1.0f);
-    EXPECT_EQ(emitter->transform()->position(), (engine::Vector3{1, 2, 3}));
+    EXPECT_EQ(emitter->Source()->SpatialBlend(), 1.0f);
+    EXPECT_EQ(emitter->GetTransform()->Position(), (engine::Vector3{1, 2, 3}));
 }
 
 TEST_F(SoundManagerTest, AKeyTheTableLacksIsLoggedAndPlaysNothing) {
     sounds->Mapper().erase(TypeSound::SFX_Win);
     engine::AudioSource::ClearPlayLog();
     EXPECT_EQ(sounds->PlaySFX(TypeSound::SFX_Win), AudioCueKey::Invalid);
-    EXPECT_EQ(log().Texts(LogLevel::Warning),
+    EXPECT_EQ(Logged().Texts(LogLevel::Warning),
               std::vector<std::string>{"SoundManager: the sound table has no cue for SFX_Win; nothing is played."});
     EXPECT_TRUE(engine::AudioSource::PlayLog().empty());
     EXPECT_EQ(sounds->PlaySFX(TypeSound::SFX_Click).Value, 0);  // no key was used up
@@ -83,10 +83,10 @@ TEST_F(SoundManagerTest, CuesAndMusicGoThroughTheirChannels) {
 }
 
 TEST_F(SoundManagerTest, WithoutAnAudioManagerThePlayWarnsAndAnswersInvalid) {
-    engine::Object::Destroy(manager->gameObject());
+    engine::Object::Destroy(manager->Owner());
     Frame();
     EXPECT_EQ(sounds->PlaySFX(TypeSound::SFX_Click), AudioCueKey::Invalid);
-    EXPECT_EQ(log().Count(LogLevel::Warning), 1);
+    EXPECT_EQ(Logged().Count(LogLevel::Warning), 1);
 }
 
 }  // namespace

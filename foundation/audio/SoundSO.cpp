@@ -28,12 +28,12 @@ Sound* SoundSO::GetSound() {
 
 engine::AudioSource* SoundSO::SourceToPlay(Sound* sound) {
     if (!sound) {
-        engine::Log::Warning("The sound asset " + name() + " has no entries; nothing is played.", this);
+        engine::Log::Warning("The sound asset " + GetName() + " has no entries; nothing is played.", this);
         return nullptr;
     }
     engine::AudioSource* source = sound->AudioSource.Get();
     if (!source)
-        engine::Log::Warning("The sound asset " + name() + " has no audio source; it is not listed in MyLib.AudioManager.",
+        engine::Log::Warning("The sound asset " + GetName() + " has no audio source; it is not listed in MyLib.AudioManager.",
                              this);
     return source;
 }
@@ -64,12 +64,12 @@ void SoundSO::Stop() {
 void SoundSO::Mute(bool state) {
     Sound* sound = _curIndex >= 0 && _curIndex < static_cast<int>(Sounds.size()) ? &Sounds[static_cast<std::size_t>(_curIndex)]
                                                                                  : nullptr;
-    if (engine::AudioSource* source = SourceToPlay(sound)) source->volume(state ? 0.0f : sound->Volume);
+    if (engine::AudioSource* source = SourceToPlay(sound)) source->SetVolume(state ? 0.0f : sound->Volume);
 }
 
 void SoundSO::SetPitch(float pitch) {
     for (auto& s : Sounds)
-        if (engine::AudioSource* source = s.AudioSource.Get()) source->pitch(pitch);
+        if (engine::AudioSource* source = s.AudioSource.Get()) source->SetPitch(pitch);
 }
 
 int SoundSO::GetNumSeq() {
@@ -78,5 +78,5 @@ int SoundSO::GetNumSeq() {
 }
 
 void SoundSO::RenameSO() {
-    name(std::string("SFX_") + (SoundType == EnumSoundType::None ? name() : std::string(::ToString(SoundType))));
+    SetName(std::string("SFX_") + (SoundType == EnumSoundType::None ? GetName() : std::string(::ToString(SoundType))));
 }

@@ -26,11 +26,11 @@ TEST_F(SoundSOTest, EachEntryHasItsOwnSourceWithTheEntrysSettings) {
     engine::AudioSource* first = clicks->Sounds[0].AudioSource.Get();
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first, clicks->Sounds[1].AudioSource.Get());
-    EXPECT_EQ(first->gameObject()->name(), "Clicks");
-    EXPECT_EQ(first->clip()->name(), "tap");
-    EXPECT_FLOAT_EQ(first->volume(), 0.8f);
-    EXPECT_TRUE(home->Sounds[0].AudioSource->loop());
-    EXPECT_EQ(first->outputAudioMixerGroup(), nullptr);  // the in-house sources bypass the mixer
+    EXPECT_EQ(first->Owner()->GetName(), "Clicks");
+    EXPECT_EQ(first->Clip()->GetName(), "tap");
+    EXPECT_FLOAT_EQ(first->Volume(), 0.8f);
+    EXPECT_TRUE(home->Sounds[0].AudioSource->Loop());
+    EXPECT_EQ(first->Output(), nullptr);  // the in-house sources bypass the mixer
 }
 
 TEST_F(SoundSOTest, MuteSilencesOnlyTheEntryChosenLast) {
@@ -38,11 +38,11 @@ TEST_F(SoundSOTest, MuteSilencesOnlyTheEntryChosenLast) {
     chimes->PlaySound();
     ASSERT_EQ(chimes->CurrentIndex(), 2);
     chimes->Mute(true);
-    EXPECT_EQ(chimes->Sounds[2].AudioSource->volume(), 0.0f);
-    EXPECT_FLOAT_EQ(chimes->Sounds[0].AudioSource->volume(), 0.8f);
-    EXPECT_FLOAT_EQ(chimes->Sounds[1].AudioSource->volume(), 0.8f);
+    EXPECT_EQ(chimes->Sounds[2].AudioSource->Volume(), 0.0f);
+    EXPECT_FLOAT_EQ(chimes->Sounds[0].AudioSource->Volume(), 0.8f);
+    EXPECT_FLOAT_EQ(chimes->Sounds[1].AudioSource->Volume(), 0.8f);
     chimes->Mute(false);
-    EXPECT_FLOAT_EQ(chimes->Sounds[2].AudioSource->volume(), 0.8f);
+    EXPECT_FLOAT_EQ(chimes->Sounds[2].AudioSource->Volume(), 0.8f);
 }
 
 TEST_F(SoundSOTest, PlayTypesChooseTheirEntry) {
@@ -52,7 +52,7 @@ TEST_F(SoundSOTest, PlayTypesChooseTheirEntry) {
     };
     engine::Random::SetSource(std::make_shared<ScriptedRandom>(std::vector<int>{1}));
     for (Case c : {Case{EnumPlayType::Only, 0}, Case{EnumPlayType::Random, 1}, Case{EnumPlayType::Sequentially, 0}}) {
-        auto asset = engine::ScriptableObject::CreateInstance<SoundSO>();
+        auto asset = engine::DataAsset::Make<SoundSO>();
         asset->PlayType = c.type;
         asset->Sounds.resize(3);
         EXPECT_EQ(asset->GetSound(), &asset->Sounds[static_cast<std::size_t>(c.expected)]);
@@ -74,15 +74,15 @@ TEST_F(SoundSOTest, AnAssetWithoutEntriesWarnsAndPlaysNothing) {
     silent->PlayOneShot();
     silent->Mute(true);
     EXPECT_TRUE(Played().empty());
-    EXPECT_EQ(log().Texts(LogLevel::Warning),
+    EXPECT_EQ(Logged().Texts(LogLevel::Warning),
               std::vector<std::string>(3, "The sound asset Silent has no entries; nothing is played."));
 }
 
 TEST_F(SoundSOTest, AnAssetNoPlayerRegisteredWarnsInsteadOfPlaying) {
-    auto* loose = engine::ScriptableObject::CreateAsset<SoundSO>("Loose");
+    auto* loose = engine::DataAsset::CreateAsset<SoundSO>("Loose");
     loose->Sounds.resize(1);
     loose->PlaySound();
-    EXPECT_EQ(log().Texts(LogLevel::Warning),
+    EXPECT_EQ(Logged().Texts(LogLevel::Warning),
               std::vector<std::string>{"The sound asset Loose has no audio source; it is not listed in MyLib.AudioManager."});
 }
 
@@ -91,9 +91,9 @@ TEST_F(SoundSOTest, PauseStopAndOneShotActOnTheSources) {
     home->Pause();
     EXPECT_TRUE(home->Sounds[0].AudioSource->IsPaused());
     home->UnPause();
-    EXPECT_TRUE(home->Sounds[0].AudioSource->isPlaying());
+    EXPECT_TRUE(home->Sounds[0].AudioSource->IsPlaying());
     home->Stop();
-    EXPECT_FALSE(home->Sounds[0].AudioSource->isPlaying());
+    EXPECT_FALSE(home->Sounds[0].AudioSource->IsPlaying());
 
     clicks->PlayOneShot();
     clicks->PlayOneShot();
@@ -103,13 +103,13 @@ TEST_F(SoundSOTest, PauseStopAndOneShotActOnTheSources) {
 
 TEST_F(SoundSOTest, RenamingNamesTheAssetAfterItsType) {
     clicks->RenameSO();
-    EXPECT_EQ(clicks->name(), "SFX_SFX_Click");
-    auto untyped = engine::ScriptableObject::CreateInstance<SoundSO>();
-    untyped->name("Whoosh");
+    EXPECT_EQ(clicks->GetName(), "SFX_SFX_Click");
+    auto untyped = engine::DataAsset::Make<SoundSO>();
+    untyped->SetName("Whoosh");
     untyped->RenameSO();
-    EXPECT_EQ(untyped->name(), "SFX_Whoosh");
+    EXPECT_EQ(untyped->GetName(), "SFX_Whoosh");
     battle->RenameSO();
-    EXPECT_EQ(battle->name(), "SFX_Ingame");
+    EXPECT_EQ(battle->GetName(), "SFX_Ingame");
 }
 
 }  // namespace

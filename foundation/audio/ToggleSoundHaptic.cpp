@@ -18,7 +18,7 @@ bool IsFull(float volume) { return volume == 1.0f; }
 
 }  // namespace
 
-void ToggleSoundHaptic::Start() { StartCoroutine(WaitForRecord()); }
+void ToggleSoundHaptic::Start() { StartRoutine(WaitForRecord()); }
 
 engine::Routine ToggleSoundHaptic::WaitForRecord() {
     co_await engine::WaitUntil([] { return DataManager::I() != nullptr; });

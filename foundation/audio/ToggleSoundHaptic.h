@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "foundation/audio/TypeToogle.h"
 #include "foundation/events/EventChannels.h"
 
@@ -7,8 +7,8 @@
 // record exists; each click flips it, writes the record (saved later with the rest of it),
 // tells the audio manager the new volume through its channel, and then plays the click, so
 // that turning the sound off is already silent for its own click. Subclasses give it a look.
-class ToggleSoundHaptic : public engine::MonoBehaviour {
-    RINGLET_TYPE(ToggleSoundHaptic, engine::MonoBehaviour)
+class ToggleSoundHaptic : public engine::Script {
+    RINGLET_TYPE(ToggleSoundHaptic, engine::Script)
 public:
     void Select_OnClick();
     bool IsOn() const { return _isOn; }

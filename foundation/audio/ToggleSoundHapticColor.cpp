@@ -6,5 +6,5 @@ RINGLET_DEFINE_TYPE(ToggleSoundHapticColor, "ToggleSoundHapticColor") {
 
 void ToggleSoundHapticColor::UpdateUI() {
     std::size_t index = _isOn ? 0 : 1;
-    if (_img && index < _colorOnOff.size()) _img->color(_colorOnOff[index]);
+    if (_img && index < _colorOnOff.size()) _img->SetColor(_colorOnOff[index]);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "foundation/audio/ToggleSoundHaptic.h"
 
 // Shows the state by which of two objects is active: [0] on, [1] off.
@@ -11,5 +11,5 @@ protected:
     void UpdateUI() override;
 
 private:
-    std::vector<engine::Ref<engine::GameObject>> _objectOnOff;
+    std::vector<engine::Ref<engine::SceneObject>> _objectOnOff;
 };

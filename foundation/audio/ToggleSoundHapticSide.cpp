@@ -10,7 +10,7 @@ RINGLET_DEFINE_TYPE(ToggleSoundHapticSide, "ToggleSoundHapticSide") {
 }
 
 void ToggleSoundHapticSide::UpdateUI() {
-    engine::RectTransform* rect = _scrollRect.Get();
+    engine::AnchoredTransform* rect = _scrollRect.Get();
     if (!rect) return;
     float x = _isOn ? _initPos.x : _initPos.x - _deltaScroll;
     engine::Tween::AnchoredPositionX(rect, x, _timeScroll);

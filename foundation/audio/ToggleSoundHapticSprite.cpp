@@ -6,5 +6,5 @@ RINGLET_DEFINE_TYPE(ToggleSoundHapticSprite, "ToggleSoundHapticSprite") {
 
 void ToggleSoundHapticSprite::UpdateUI() {
     std::size_t index = _isOn ? 0 : 1;
-    if (_img && index < _spriteOnOff.size()) _img->sprite(_spriteOnOff[index].Get());
+    if (_img && index < _spriteOnOff.size()) _img->SetSprite(_spriteOnOff[index].Get());
 }

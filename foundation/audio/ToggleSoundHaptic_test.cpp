@@ -26,7 +26,7 @@ protected:
         if (channel) fields["_event"] = {{"asset", channel}};
         json doc = {{"objects", {{{"name", name}, {"rect", true}, {"components", {{{"type", type}, {"fields", fields}}}}}}}};
         engine::Documents::LoadScene(doc, *engine::World::Get().ActiveScene(), name);
-        return engine::GameObject::Find(name)->GetComponent<ToggleSoundHaptic>();
+        return engine::SceneObject::Find(name)->GetComponent<ToggleSoundHaptic>();
     }
     const engine::AudioPlayRecord& LastPlay() { return engine::AudioSource::PlayLog().back(); }
 };
@@ -84,11 +84,11 @@ TEST_F(ToggleSoundHapticTest, TheSoundToggleMutesTheEffectsBeforeItsOwnClick) {
     EXPECT_EQ(data->SaveData().SoundVolume, 0.0f);
     ASSERT_FALSE(engine::AudioSource::PlayLog().empty());
     EXPECT_EQ(LastPlay().clip, "click");
-    EXPECT_EQ(LastPlay().source->audibleVolume(), 0.0f);
+    EXPECT_EQ(LastPlay().source->AudibleVolume(), 0.0f);
 
     toggle->Select_OnClick();  // on: the click at full level
     EXPECT_EQ(LastPlay().clip, "click");
-    EXPECT_FLOAT_EQ(LastPlay().source->audibleVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(LastPlay().source->AudibleVolume(), 1.0f);
     EXPECT_EQ(levelAtClick, (std::vector<float>{-80.0f, 0.0f}));
 }
 
@@ -101,23 +101,23 @@ TEST_F(ToggleSoundHapticTest, SwitchTogglesWriteTheRecordAndAToggleWithoutAChann
     EXPECT_FALSE(data->SaveData().IsHaptic);
     EXPECT_FALSE(data->SaveData().IsFlash);
     EXPECT_EQ(Playing("click").size(), 2u);
-    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(Logged().Count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(ToggleSoundHapticTest, AToggleStartedBeforeTheRecordExistsWaitsForIt) {
-    engine::Object::DestroyImmediate(data->gameObject());
+    engine::Object::DestroyNow(data->Owner());
     auto* toggle = Place("Early", "ToggleSoundHaptic", 2, nullptr, {{"_isOn", true}});
     Run(0.5f);
     EXPECT_TRUE(toggle->IsOn());
-    auto go = engine::GameObject::Create("Data");
+    auto go = engine::SceneObject::Create("Data");
     go->AddComponent<DataManager>()->SaveData().IsHaptic = false;
     Run(0.1f);
     EXPECT_FALSE(toggle->IsOn());
 }
 
 TEST_F(ToggleSoundHapticTest, TheLooksShowOnAndOff) {
-    auto* spriteOn = engine::ScriptableObject::CreateAsset<engine::ui::Sprite>("KnobOn");
-    auto* spriteOff = engine::ScriptableObject::CreateAsset<engine::ui::Sprite>("KnobOff");
+    auto* spriteOn = engine::DataAsset::CreateAsset<engine::ui::Sprite>("KnobOn");
+    auto* spriteOff = engine::DataAsset::CreateAsset<engine::ui::Sprite>("KnobOff");
     json doc = json::parse(R"({"objects": [
       {"name": "Colour", "rect": true, "components": [{"type": "engine.ui.Image", "id": 1},
         {"type": "ToggleSoundHapticColor", "fields": {"_type": 2, "_img": {"ref": 1},
@@ -131,31 +131,31 @@ TEST_F(ToggleSoundHapticTest, TheLooksShowOnAndOff) {
       {"name": "Side", "rect": true, "components": [
         {"type": "ToggleSoundHapticSide", "fields": {"_type": 2, "_scrollRect": {"ref": 31}, "_deltaScroll": 40,
           "_initPos": [20, 0]}}],
-       "children": [{"name": "Knob", "rect": true, "transform": {"id": 31, "m_AnchoredPosition": [20, 0, 0]}}]}]})");
+       "children": [{"name": "Knob", "rect": true, "transform": {"id": 31, "anchorOffset": [20, 0, 0]}}]}]})");
     engine::Documents::LoadScene(doc, *engine::World::Get().ActiveScene(), "looks");
-    auto find = [](const char* name) { return engine::GameObject::Find(name); };
+    auto find = [](const char* name) { return engine::SceneObject::Find(name); };
     auto* colour = find("Colour")->GetComponent<engine::ui::Image>();
     auto* picture = find("Picture")->GetComponent<engine::ui::Image>();
-    auto* knob = dynamic_cast<engine::RectTransform*>(find("Side")->transform()->GetChild(0));
+    auto* knob = dynamic_cast<engine::AnchoredTransform*>(find("Side")->GetTransform()->GetChild(0));
     auto* onMark = find("OnMark");
-    engine::GameObject* offMark = find("Objects")->transform()->GetChild(1)->gameObject();
+    engine::SceneObject* offMark = find("Objects")->GetTransform()->GetChild(1)->Owner();
     Run(0.6f);  // IsHaptic is true in a new record
 
-    EXPECT_EQ(colour->color(), engine::Color(0, 1, 0, 1));
-    EXPECT_TRUE(onMark->activeSelf());
-    EXPECT_FALSE(offMark->activeSelf());
-    EXPECT_EQ(picture->sprite(), spriteOn);
-    EXPECT_FLOAT_EQ(knob->anchoredPosition().x, 20.0f);
+    EXPECT_EQ(colour->GetColor(), engine::Color(0, 1, 0, 1));
+    EXPECT_TRUE(onMark->IsActiveSelf());
+    EXPECT_FALSE(offMark->IsActiveSelf());
+    EXPECT_EQ(picture->GetSprite(), spriteOn);
+    EXPECT_FLOAT_EQ(knob->AnchorOffset().x, 20.0f);
 
     for (const char* name : {"Colour", "Objects", "Picture", "Side"}) find(name)->GetComponent<ToggleSoundHaptic>()->Select_OnClick();
-    EXPECT_EQ(colour->color(), engine::Color(1, 0, 0, 1));
-    EXPECT_FALSE(onMark->activeSelf());
-    EXPECT_TRUE(offMark->activeSelf());
-    EXPECT_EQ(picture->sprite(), spriteOff);
+    EXPECT_EQ(colour->GetColor(), engine::Color(1, 0, 0, 1));
+    EXPECT_FALSE(onMark->IsActiveSelf());
+    EXPECT_TRUE(offMark->IsActiveSelf());
+    EXPECT_EQ(picture->GetSprite(), spriteOff);
     Run(0.25f);
-    EXPECT_GT(knob->anchoredPosition().x, -20.0f);
+    EXPECT_GT(knob->AnchorOffset().x, -20.0f);
     Run(0.3f);
-    EXPECT_FLOAT_EQ(knob->anchoredPosition().x, -20.0f);
+    EXPECT_FLOAT_EQ(knob->AnchorOffset().x, -20.0f);
 }
 
 }  // namespace

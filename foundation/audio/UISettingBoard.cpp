@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/object/RectTransform.h"
+#include "engine/object/AnchoredTransform.h"
 #include "engine/tween/Tween.h"
 #include "foundation/audio/HapticManager.h"
 
@@ -11,16 +11,16 @@ RINGLET_DEFINE_TYPE(UISettingBoard, "UISettingBoard") {
     type.Method("Setting_OnClick", &UISettingBoard::Setting_OnClick);
 }
 
-void UISettingBoard::Awake() {
-    _rectMask2D = GetComponent<engine::ui::RectMask2D>();
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) _height = rect->sizeDelta().y;
+void UISettingBoard::OnCreate() {
+    _rectMask2D = GetComponent<engine::ui::RectClip>();
+    if (auto* rect = dynamic_cast<engine::AnchoredTransform*>(GetTransform())) _height = rect->Size().y;
 }
 
 void UISettingBoard::Setting_OnClick() {
     float from = _isShow ? 0.0f : _height;
     float to = _isShow ? _height : 0.0f;
-    engine::Ref<engine::ui::RectMask2D> mask = _rectMask2D;
-    engine::Vector4 padding = mask ? mask->padding() : engine::Vector4();
+    engine::Ref<engine::ui::RectClip> mask = _rectMask2D;
+    engine::Vector4 padding = mask ? mask->Padding() : engine::Vector4();
     auto value = std::make_shared<float>(from);
     engine::Tween::To(
         this, [value] { return *value; },
@@ -28,7 +28,7 @@ void UISettingBoard::Setting_OnClick() {
             *value = v;
             engine::Vector4 p = padding;
             p.y = v;  // left, bottom, right, top
-            if (mask) mask->padding(p);
+            if (mask) mask->SetPadding(p);
         },
         to, kSlideSeconds);
     _isShow = !_isShow;

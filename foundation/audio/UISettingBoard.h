@@ -1,11 +1,11 @@
 #pragma once
-#include "engine/loop/MonoBehaviour.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/loop/Script.h"
+#include "engine/ui/RectClip.h"
 
 // Slides a board of settings open and shut by animating the bottom padding of its mask:
 // opening unmasks it from the bottom up, closing masks it again down to its full height.
-class UISettingBoard : public engine::MonoBehaviour {
-    RINGLET_TYPE(UISettingBoard, engine::MonoBehaviour)
+class UISettingBoard : public engine::Script {
+    RINGLET_TYPE(UISettingBoard, engine::Script)
 public:
     static constexpr float kSlideSeconds = 0.1f;
 
@@ -13,10 +13,10 @@ public:
     bool IsShow() const { return _isShow; }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
-    engine::Ref<engine::ui::RectMask2D> _rectMask2D;
+    engine::Ref<engine::ui::RectClip> _rectMask2D;
     float _height = 0;
     bool _isShow = false;
 };

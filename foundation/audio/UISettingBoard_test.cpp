@@ -18,21 +18,21 @@ protected:
         engine::Haptics::Reset();
         engine::Documents::LoadScene(nlohmann::json::parse(R"({"objects": [
           {"name": "Managers", "components": [{"type": "DataManager"}, {"type": "HapticManager"}]},
-          {"name": "Board", "rect": true, "transform": {"m_SizeDelta": [600, 300]},
-           "components": [{"type": "engine.ui.RectMask2D"}, {"type": "UISettingBoard"}]}]})"),
+          {"name": "Board", "rect": true, "transform": {"size": [600, 300]},
+           "components": [{"type": "engine.ui.RectClip"}, {"type": "UISettingBoard"}]}]})"),
                                      *engine::World::Get().ActiveScene(), "board");
-        auto* go = engine::GameObject::Find("Board");
+        auto* go = engine::SceneObject::Find("Board");
         board = go->GetComponent<UISettingBoard>();
-        mask = go->GetComponent<engine::ui::RectMask2D>();
-        mask->padding({5, 300, 7, 9});  // closed: masked over its whole height
+        mask = go->GetComponent<engine::ui::RectClip>();
+        mask->SetPadding({5, 300, 7, 9});  // closed: masked over its whole height
     }
     void TearDown() override {
         engine::Haptics::Reset();
         EngineTest::TearDown();
     }
-    float Bottom() const { return mask->padding().y; }
+    float Bottom() const { return mask->Padding().y; }
     UISettingBoard* board = nullptr;
-    engine::ui::RectMask2D* mask = nullptr;
+    engine::ui::RectClip* mask = nullptr;
 };
 
 TEST_F(UISettingBoardTest, OpeningUnmasksTheBoardFromTheBottomInATenthOfASecond) {
@@ -45,7 +45,7 @@ TEST_F(UISettingBoardTest, OpeningUnmasksTheBoardFromTheBottomInATenthOfASecond)
     EXPECT_LT(Bottom(), 300.0f);
     Run(0.06f);
     EXPECT_FLOAT_EQ(Bottom(), 0.0f);
-    EXPECT_EQ(mask->padding(), (engine::Vector4{5, 0, 7, 9}));
+    EXPECT_EQ(mask->Padding(), (engine::Vector4{5, 0, 7, 9}));
 
     board->Setting_OnClick();
     EXPECT_FALSE(board->IsShow());

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/object/ScriptableObject.h"
+#include "engine/object/DataAsset.h"
 #include "engine/testkit/EngineTest.h"
 
 namespace {
 
 using engine::LogLevel;
 
-class Signals : public engine::ScriptableObject {
-    RINGLET_TYPE(Signals, engine::ScriptableObject)
+class Signals : public engine::DataAsset {
+    RINGLET_TYPE(Signals, engine::DataAsset)
 public:
     engine::Event<void()> OnOpened;
     engine::Event<void(int)> OnScored;
@@ -34,8 +34,8 @@ public:
 };
 RINGLET_DEFINE_TYPE(MoreSignals, "Tests.MoreSignals") { type.EventField("OnClosed", &MoreSignals::OnClosed); }
 
-class Unrelated : public engine::ScriptableObject {
-    RINGLET_TYPE(Unrelated, engine::ScriptableObject)
+class Unrelated : public engine::DataAsset {
+    RINGLET_TYPE(Unrelated, engine::DataAsset)
 };
 RINGLET_DEFINE_TYPE(Unrelated, "Tests.Unrelated") {}
 
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(AssetHelperTest, EachEventGetsAButtonThatRaisesItOrWarns) {
-    auto target = engine::ScriptableObject::CreateInstance<MoreSignals>();
+    auto target = engine::DataAsset::Make<MoreSignals>();
     std::vector<std::string> raised;
     target->OnOpened += [&] { raised.push_back("opened"); };
     target->OnScored += [&](int) { raised.push_back("scored"); };
@@ -64,15 +64,15 @@ TEST_F(AssetHelperTest, EachEventGetsAButtonThatRaisesItOrWarns) {
     EXPECT_EQ(drawn, (std::vector<std::string>{"OnClosed", "OnOpened", "OnScored", "OnBroken"}));
     EXPECT_EQ(raised, (std::vector<std::string>{"closed", "opened"}));
     for (const char* name : {"OnScored", "OnBroken"})
-        EXPECT_TRUE(log().Contains(LogLevel::Warning, std::string("Event '") + name +
+        EXPECT_TRUE(Logged().Contains(LogLevel::Warning, std::string("Event '") + name +
                                                           "' requires some arguments which weren't provided. Delegate "
                                                           "cannot be invoked directly from UI."))
             << name;
-    EXPECT_EQ(log().Count(LogLevel::Warning), 2);
+    EXPECT_EQ(Logged().Count(LogLevel::Warning), 2);
 }
 
 TEST_F(AssetHelperTest, UnpressedButtonsAndOtherTargetsRaiseNothing) {
-    auto target = engine::ScriptableObject::CreateInstance<Signals>();
+    auto target = engine::DataAsset::Make<Signals>();
     int opened = 0;
     target->OnOpened += [&] { ++opened; };
     AssetHelper::GenerateButtonsForEvents<Signals>(target.get(), [this](const std::string& label) {
@@ -81,7 +81,7 @@ TEST_F(AssetHelperTest, UnpressedButtonsAndOtherTargetsRaiseNothing) {
     });
     EXPECT_EQ(drawn.size(), 3u);
 
-    auto other = engine::ScriptableObject::CreateInstance<Unrelated>();
+    auto other = engine::DataAsset::Make<Unrelated>();
     drawn.clear();
     AssetHelper::GenerateButtonsForEvents<Signals>(other.get(), PressAll());
     AssetHelper::GenerateButtonsForEvents<Signals>(nullptr, PressAll());

@@ -1,6 +1,6 @@
 #include "foundation/core/ComponentUtil.h"
 
-#include "engine/object/Behaviour.h"
+#include "engine/object/LifecycleComponent.h"
 #include "engine/object/Serial.h"
 
 namespace Utils {
@@ -21,10 +21,10 @@ std::vector<const engine::FieldInfo*> ComponentUtil::GetAllFields(const engine::
     return out;
 }
 
-engine::Component* ComponentUtil::CopyComponent(const engine::Component& original, engine::GameObject& destination) {
+engine::Component* ComponentUtil::CopyComponent(const engine::Component& original, engine::SceneObject& destination) {
     const engine::TypeInfo& type = original.GetType();
     engine::Component* copy = nullptr;
-    for (const auto& c : destination.components()) {
+    for (const auto& c : destination.Components()) {
         if (c->IsAlive() && c->GetType().IsA(type)) {
             copy = c.get();
             break;
@@ -34,8 +34,8 @@ engine::Component* ComponentUtil::CopyComponent(const engine::Component& origina
     if (!copy) return nullptr;
     const SameObjects same;
     for (const engine::FieldInfo* field : GetAllFields(&type)) field->copy(original, *copy, same);
-    if (auto* from = dynamic_cast<const engine::Behaviour*>(&original))
-        static_cast<engine::Behaviour*>(copy)->enabled(from->enabled());
+    if (auto* from = dynamic_cast<const engine::LifecycleComponent*>(&original))
+        static_cast<engine::LifecycleComponent*>(copy)->SetEnabled(from->Enabled());
     return copy;
 }
 

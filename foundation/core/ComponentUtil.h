@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/TypeInfo.h"
 
 namespace Utils {
@@ -17,11 +17,11 @@ public:
     // enabled switch of a behaviour; the name stays the destination's. None when no component
     // of that type can be made there.
     template <class T>
-    static T* CopyComponent(const T* original, engine::GameObject* destination) {
+    static T* CopyComponent(const T* original, engine::SceneObject* destination) {
         if (!original || !destination) return nullptr;
         return dynamic_cast<T*>(CopyComponent(static_cast<const engine::Component&>(*original), *destination));
     }
-    static engine::Component* CopyComponent(const engine::Component& original, engine::GameObject& destination);
+    static engine::Component* CopyComponent(const engine::Component& original, engine::SceneObject& destination);
 
     // The fields t declares, then those of its base, and so on up the chain; empty for none.
     static std::vector<const engine::FieldInfo*> GetAllFields(const engine::TypeInfo* t);

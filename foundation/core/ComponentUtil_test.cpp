@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "engine/testkit/EngineTest.h"
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Ref;
 
-class Mover : public engine::MonoBehaviour {
-    RINGLET_TYPE(Mover, engine::MonoBehaviour)
+class Mover : public engine::Script {
+    RINGLET_TYPE(Mover, engine::Script)
 public:
     float speed = 1;
     std::vector<int> path;
@@ -27,12 +27,12 @@ RINGLET_DEFINE_TYPE(Mover, "Tests.Mover") {
 class Chaser : public Mover {
     RINGLET_TYPE(Chaser, Mover)
 public:
-    Ref<GameObject> target;
+    Ref<SceneObject> target;
     std::string label;
     int awakened = 0;
 
 protected:
-    void Awake() override { ++awakened; }
+    void OnCreate() override { ++awakened; }
 };
 RINGLET_DEFINE_TYPE(Chaser, "Tests.Chaser") {
     type.Field("target", &Chaser::target);
@@ -42,12 +42,12 @@ RINGLET_DEFINE_TYPE(Chaser, "Tests.Chaser") {
 class ComponentUtilTest : public engine::EngineTest {
 protected:
     Chaser* Source() {
-        auto* c = GameObject::Create("Source")->AddComponent<Chaser>();
+        auto* c = SceneObject::Create("Source")->AddComponent<Chaser>();
         c->speed = 4.5f;
         c->path = {1, 2, 3};
-        c->target = GameObject::Create("Prey");
+        c->target = SceneObject::Create("Prey");
         c->label = "hunter";
-        c->enabled(false);
+        c->SetEnabled(false);
         return c;
     }
     static void ExpectCopied(const Chaser& copy, const Chaser& source) {
@@ -55,24 +55,24 @@ protected:
         EXPECT_EQ(copy.path, (std::vector<int>{1, 2, 3}));
         EXPECT_EQ(copy.target.Get(), source.target.Get());  // the same object, not a copy of it
         EXPECT_EQ(copy.label, "hunter");
-        EXPECT_FALSE(copy.enabled());
+        EXPECT_FALSE(copy.Enabled());
     }
 };
 
 TEST_F(ComponentUtilTest, CopyAddsTheComponentWhereThereIsNone) {
     auto* source = Source();
-    auto destination = GameObject::Create("Destination");
+    auto destination = SceneObject::Create("Destination");
     Chaser* copy = Utils::ComponentUtil::CopyComponent(source, destination.Get());
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, source);
-    EXPECT_EQ(copy->gameObject(), destination.Get());
+    EXPECT_EQ(copy->Owner(), destination.Get());
     ExpectCopied(*copy, *source);
-    EXPECT_EQ(copy->name(), "Destination");
+    EXPECT_EQ(copy->GetName(), "Destination");
 }
 
 TEST_F(ComponentUtilTest, CopyOverwritesTheComponentAlreadyThere) {
     auto* source = Source();
-    auto destination = GameObject::Create("Destination");
+    auto destination = SceneObject::Create("Destination");
     auto* existing = destination->AddComponent<Chaser>();
     existing->path = {9, 9, 9, 9};
     // Taken as its base type, the source still copies as what it is.

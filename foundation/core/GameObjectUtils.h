@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 
 class GameObjectUtils {
 public:
@@ -7,7 +7,7 @@ public:
 
     // The first T on obj, else a new one added to it; none for no object.
     template <class T>
-    static T* GetOrAddComponent(engine::GameObject* obj) {
+    static T* GetOrAddComponent(engine::SceneObject* obj) {
         if (!obj) return nullptr;
         if (T* found = obj->GetComponent<T>()) return found;
         return obj->AddComponent<T>();

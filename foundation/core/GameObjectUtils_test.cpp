@@ -2,20 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "engine/testkit/EngineTest.h"
 
 namespace {
 
-class Marker : public engine::MonoBehaviour {
-    RINGLET_TYPE(Marker, engine::MonoBehaviour)
+class Marker : public engine::Script {
+    RINGLET_TYPE(Marker, engine::Script)
 };
 RINGLET_DEFINE_TYPE(Marker, "Tests.Marker") {}
 
 class GameObjectUtilsTest : public engine::EngineTest {};
 
 TEST_F(GameObjectUtilsTest, GivesTheComponentThereOrAddsOne) {
-    auto go = engine::GameObject::Create("Holder");
+    auto go = engine::SceneObject::Create("Holder");
     auto* added = GameObjectUtils::GetOrAddComponent<Marker>(go.Get());
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(GameObjectUtils::GetOrAddComponent<Marker>(go.Get()), added);

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
-#include "engine/device/Application.h"
+#include "engine/device/AppEnvironment.h"
 #include "engine/object/Find.h"
 #include "foundation/core/MyBehaviour.h"
 #include "foundation/core/SingletonRegistry.h"
@@ -27,11 +27,11 @@ public:
     static T* Instance() {
         auto& s = St();
         if (s.shuttingDown) return nullptr;
-        if (!s.instance && engine::Application::IsPlaying()) s.instance = engine::FindObjectOfType<T>();
-        if (!s.instance && engine::Application::IsPlaying()) {
+        if (!s.instance && engine::AppEnvironment::IsPlaying()) s.instance = engine::FindFirst<T>();
+        if (!s.instance && engine::AppEnvironment::IsPlaying()) {
             const std::string& full = T::StaticType().fullName;
             engine::Log::Warning("No instance of " + full + ", a temporary one is created.");
-            auto go = engine::GameObject::Create("Temp Instance of " + full);
+            auto go = engine::SceneObject::Create("Temp Instance of " + full);
             T* made = go->template AddComponent<T>();  // its creation hook registers it
             if (!s.instance) s.instance = made;
         }
@@ -40,21 +40,21 @@ public:
     static bool IsShuttingDown() { return St().shuttingDown; }
 
 protected:
-    void Awake() override {
+    void OnCreate() override {
         auto& s = St();
         if (!s.instance) {
             s.instance = static_cast<T*>(this);
-            if (_isPersistent) engine::Object::DontDestroyOnLoad(gameObject());
+            if (_isPersistent) engine::Object::KeepAcrossScenes(Owner());
         } else if (s.instance.Get() != static_cast<T*>(this)) {
             engine::Log::Warning("Another instance of " + GetType().fullName + " is already exist! Destroying self...", this);
-            engine::Object::DestroyImmediate(gameObject());
+            engine::Object::DestroyNow(Owner());
         }
     }
     void OnDestroy() override {
         auto& s = St();
         if (s.instance.Get() == static_cast<T*>(this)) s.instance = nullptr;
     }
-    void OnApplicationQuit() override {
+    void OnAppQuit() override {
         auto& s = St();
         s.instance = nullptr;
         s.shuttingDown = true;

@@ -1,16 +1,16 @@
 #pragma once
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 
 // The in-house component base: subclasses subscribe in RegisterEvent and leave in
 // UnRegisterEvent (run on enable and disable), initialise in InitInstance (at start, before
 // PostEvent) and fetch their parts in LoadComponents (at design-time reset, before ResetValue).
-class MyBehaviour : public engine::MonoBehaviour {
-    RINGLET_TYPE(MyBehaviour, engine::MonoBehaviour)
+class MyBehaviour : public engine::Script {
+    RINGLET_TYPE(MyBehaviour, engine::Script)
 public:
     virtual void ReturnHome() {}
 
 protected:
-    void Awake() override {}
+    void OnCreate() override {}
     void Reset() override;
     virtual void InitInstance() {}
     virtual void LoadComponents() {}

@@ -7,15 +7,15 @@ RINGLET_DEFINE_TYPE(MyButton, "MyLib.MyButton") {
 
 void MyButton::SetInteractable(bool interactable) {
     if (!_button) return;
-    _button->interactable(interactable);
-    if (_button->transition() != engine::ui::Transition::ColorTint) return;
-    engine::Color c = interactable ? _button->colors().normalColor : _button->colors().disabledColor;
+    _button->SetInteractable(interactable);
+    if (_button->GetTransition() != engine::ui::Transition::ColorTint) return;
+    engine::Color c = interactable ? _button->GetStateColors().normalColor : _button->GetStateColors().disabledColor;
     for (auto& image : _images)
-        if (image) image->color(c);
+        if (image) image->SetColor(c);
 }
 
 void MyButton::Reset() {
     _button = GetComponent<engine::ui::Button>();
     _images.clear();
-    for (auto* image : GetComponentsInChildren<engine::ui::Image>()) _images.emplace_back(image);
+    for (auto* image : FindAllInChildren<engine::ui::Image>()) _images.emplace_back(image);
 }

@@ -1,15 +1,15 @@
 #pragma once
 #include <vector>
 
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 // A button whose child images follow its interactable state (under a colour-tint transition).
-class MyButton : public engine::MonoBehaviour {
-    RINGLET_TYPE(MyButton, engine::MonoBehaviour)
+class MyButton : public engine::Script {
+    RINGLET_TYPE(MyButton, engine::Script)
 public:
-    bool Interactable() const { return _button && _button->interactable(); }
+    bool Interactable() const { return _button && _button->Interactable(); }
     void SetInteractable(bool interactable);
 
 protected:

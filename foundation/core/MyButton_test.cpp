@@ -11,10 +11,10 @@ class MyButtonTest : public engine::EngineTest {
 protected:
     // Reset is a design-time hook: the editor runs it on a component it adds.
     MyButton* Make(engine::ui::Transition transition) {
-        auto go = engine::GameObject::CreateUI("Booster");
+        auto go = engine::SceneObject::CreateUI("Booster");
         auto* button = go->AddComponent<engine::ui::Button>();
-        button->transition(transition);
-        icon = engine::GameObject::CreateUI("Icon", go->transform())->AddComponent<engine::ui::Image>();
+        button->SetTransition(transition);
+        icon = engine::SceneObject::CreateUI("Icon", go->GetTransform())->AddComponent<engine::ui::Image>();
         auto* my = go->AddComponent<MyButton>();
         engine::World::Get().RunReset(my);
         return my;
@@ -24,20 +24,20 @@ protected:
 
 TEST_F(MyButtonTest, ColourTintImagesFollowTheInteractableState) {
     MyButton* b = Make(engine::ui::Transition::ColorTint);
-    engine::ui::ColorBlock colors;
+    engine::ui::StateColors colors;
     b->SetInteractable(false);
     EXPECT_FALSE(b->Interactable());
-    EXPECT_EQ(icon->color(), colors.disabledColor);
+    EXPECT_EQ(icon->GetColor(), colors.disabledColor);
     b->SetInteractable(true);
-    EXPECT_EQ(icon->color(), colors.normalColor);
+    EXPECT_EQ(icon->GetColor(), colors.normalColor);
 }
 
 TEST_F(MyButtonTest, OtherTransitionsOnlySwitchTheFlag) {
     MyButton* b = Make(engine::ui::Transition::SpriteSwap);
-    icon->color(engine::Color::Red());
+    icon->SetColor(engine::Color::Red());
     b->SetInteractable(false);
     EXPECT_FALSE(b->Interactable());
-    EXPECT_EQ(icon->color(), engine::Color::Red());
+    EXPECT_EQ(icon->GetColor(), engine::Color::Red());
 }
 
 }  // namespace

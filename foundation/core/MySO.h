@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
-#include "engine/object/ScriptableObject.h"
+#include "engine/object/DataAsset.h"
 
 // The in-house data-asset base, with a designer-set name.
-class MySO : public engine::ScriptableObject {
-    RINGLET_TYPE(MySO, engine::ScriptableObject)
+class MySO : public engine::DataAsset {
+    RINGLET_TYPE(MySO, engine::DataAsset)
 public:
     const std::string& Name() const { return _name; }
     void SaveSO(const std::string&) {}

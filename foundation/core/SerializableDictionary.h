@@ -9,7 +9,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/object/Serial.h"
-#include "engine/object/SerializationCallback.h"
+#include "engine/object/DocumentCallbacks.h"
 
 namespace MyLib {
 
@@ -33,7 +33,7 @@ struct KeyCanBeNone<std::optional<T>> : std::true_type {};
 // list, marked, so that nothing a designer entered is lost by storing again.
 template <class TKey, class TValue, class Hash = std::hash<TKey>, class KeyEqual = std::equal_to<TKey>>
 class SerializableDictionary : public std::unordered_map<TKey, TValue, Hash, KeyEqual>,
-                               public engine::ISerializationCallbackReceiver,
+                               public engine::IDocumentCallbacks,
                                public SerializableDictionaryFields {
 public:
     using Map = std::unordered_map<TKey, TValue, Hash, KeyEqual>;
@@ -63,7 +63,7 @@ public:
 
     std::vector<Entry> dictionaryList;
 
-    void OnBeforeSerialize() override {
+    void BeforeWrite() override {
         const KeyEqual& equal = Map::key_eq();
         for (const auto& pair : static_cast<const Map&>(*this)) {
             Entry* first = nullptr;
@@ -79,7 +79,7 @@ public:
         for (std::size_t i = 0; i < dictionaryList.size(); ++i) dictionaryList[i].index = static_cast<int>(i);
     }
 
-    void OnAfterDeserialize() override {
+    void AfterRead() override {
         Map::clear();
         if constexpr (KeyCanBeNone<TKey>::value)
             std::erase_if(dictionaryList, [](const Entry& entry) { return !entry.Key; });
@@ -103,18 +103,18 @@ struct Serial<T, std::enable_if_t<std::is_base_of_v<MyLib::SerializableDictionar
 
     static nlohmann::json Write(const T& v, SerialWriter& w) {
         auto& self = const_cast<T&>(v);  // the list is the stored image of the map
-        self.OnBeforeSerialize();
+        self.BeforeWrite();
         return {{"dictionaryList", Serial<List>::Write(v.dictionaryList, w)}};
     }
     static void Read(T& v, const nlohmann::json& j, SerialReader& r) {
         if (!j.is_object()) throw SerialError("expected an object with a dictionaryList");
         if (auto it = j.find("dictionaryList"); it != j.end()) Serial<List>::Read(v.dictionaryList, *it, r);
-        v.OnAfterDeserialize();
+        v.AfterRead();
     }
     static void Copy(const T& from, T& to, const CloneMap& m) {
-        const_cast<T&>(from).OnBeforeSerialize();
+        const_cast<T&>(from).BeforeWrite();
         Serial<List>::Copy(from.dictionaryList, to.dictionaryList, m);
-        to.OnAfterDeserialize();
+        to.AfterRead();
     }
 };
 

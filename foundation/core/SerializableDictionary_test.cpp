@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "engine/object/Documents.h"
-#include "engine/object/ScriptableObject.h"
+#include "engine/object/DataAsset.h"
 #include "engine/testkit/EngineTest.h"
 
 namespace {
@@ -36,7 +36,7 @@ std::map<std::string, int> Sorted(const Dict& d) { return {d.begin(), d.end()}; 
 Dict Loaded(std::vector<std::pair<std::string, int>> entries) {
     Dict d;
     for (auto& [k, v] : entries) d.dictionaryList.emplace_back(k, v);
-    d.OnAfterDeserialize();
+    d.AfterRead();
     return d;
 }
 
@@ -46,7 +46,7 @@ TEST(SerializableDictionaryTest, TheFirstEntryOfAKeyWinsAndLaterOnesStayMarked) 
     EXPECT_EQ(Rows(d), (std::vector<Row>{{"a", 1, 0, false}, {"b", 2, 0, false}, {"a", 3, 0, true}}));
 
     d["a"] = 10;
-    d.OnBeforeSerialize();
+    d.BeforeWrite();
     EXPECT_EQ(Rows(d), (std::vector<Row>{{"a", 10, 0, false}, {"b", 2, 1, false}, {"a", 3, 2, true}}));
 }
 
@@ -54,12 +54,12 @@ TEST(SerializableDictionaryTest, StoringFollowsKeysRemovedAndAddedInCode) {
     Dict d = Loaded({{"a", 1}, {"b", 2}, {"c", 3}});
     d.erase("b");
     d["d"] = 4;
-    d.OnBeforeSerialize();
+    d.BeforeWrite();
     EXPECT_EQ(Rows(d), (std::vector<Row>{{"a", 1, 0, false}, {"c", 3, 1, false}, {"d", 4, 2, false}}));
 }
 
 TEST(SerializableDictionaryTest, EntriesWithoutAKeyAreDroppedAtLoad) {
-    auto asset = engine::ScriptableObject::CreateInstance<engine::ScriptableObject>();
+    auto asset = engine::DataAsset::Make<engine::DataAsset>();
     engine::Object* panel = asset.get();
     struct RefHash {
         std::size_t operator()(const engine::Ref<engine::Object>& r) const { return std::hash<engine::Object*>{}(r.Get()); }
@@ -68,7 +68,7 @@ TEST(SerializableDictionaryTest, EntriesWithoutAKeyAreDroppedAtLoad) {
     d.dictionaryList.emplace_back(nullptr, 1);
     d.dictionaryList.emplace_back(panel, 2);
     d.dictionaryList.emplace_back(nullptr, 3);
-    d.OnAfterDeserialize();
+    d.AfterRead();
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d.at(panel), 2);
     ASSERT_EQ(d.dictionaryList.size(), 1u);
@@ -86,8 +86,8 @@ TEST(SerializableDictionaryTest, EntriesConvertFromAndToPairsWithoutTheirMarks) 
     EXPECT_EQ(pair.second, 5);
 }
 
-class PanelTable : public engine::MonoBehaviour {
-    RINGLET_TYPE(PanelTable, engine::MonoBehaviour)
+class PanelTable : public engine::Script {
+    RINGLET_TYPE(PanelTable, engine::Script)
 public:
     Dict panels;
 };
@@ -104,7 +104,7 @@ TEST_F(SerializableDictionaryDocumentTest, AnOwnerKeepsEveryEntryThroughLoadAndS
     auto* root = engine::Documents::LoadTemplate(doc, "UI");
     auto* table = root->GetComponent<PanelTable>();
     EXPECT_EQ(Sorted(table->panels), (std::map<std::string, int>{{"Call", 2}, {"Chat", 1}}));
-    EXPECT_FALSE(log().ContainsSubstring(engine::LogLevel::Error, "UI"));
+    EXPECT_FALSE(Logged().ContainsSubstring(engine::LogLevel::Error, "UI"));
 
     json stored = engine::Documents::StoreObject(*root)["objects"][0]["components"][0]["fields"]["panels"]["dictionaryList"];
     ASSERT_EQ(stored.size(), 3u);

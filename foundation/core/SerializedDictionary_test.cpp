@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "engine/object/Documents.h"
 #include "engine/testkit/EngineTest.h"
 
@@ -35,7 +35,7 @@ TEST(SerializedDictionaryTest, LoadingPairsTheListsUpToTheShorterAndTheLastRepea
         d["stale"] = 9;  // whatever the map held before goes
         d.keyData = c.keys;
         d.valueData = c.values;
-        d.OnAfterDeserialize();
+        d.AfterRead();
         EXPECT_EQ(Sorted(d), c.expected);
         EXPECT_EQ(d.keyData, c.keys);  // the lists stay as they were loaded
     }
@@ -45,10 +45,10 @@ TEST(SerializedDictionaryTest, StoringRewritesBothListsFromTheMap) {
     Dict d;
     d.keyData = {"gone", "a", "a"};
     d.valueData = {0, 1, 3};
-    d.OnAfterDeserialize();
+    d.AfterRead();
     d.erase("gone");
     d["b"] = 2;
-    d.OnBeforeSerialize();
+    d.BeforeWrite();
     ASSERT_EQ(d.keyData.size(), 2u);
     ASSERT_EQ(d.valueData.size(), 2u);
     std::map<std::string, int> pairs;
@@ -57,8 +57,8 @@ TEST(SerializedDictionaryTest, StoringRewritesBothListsFromTheMap) {
 }
 
 // An owner as the sound facade keeps its table.
-class SoundTable : public engine::MonoBehaviour {
-    RINGLET_TYPE(SoundTable, engine::MonoBehaviour)
+class SoundTable : public engine::Script {
+    RINGLET_TYPE(SoundTable, engine::Script)
 public:
     Dict sounds;
 };
@@ -74,7 +74,7 @@ TEST_F(SerializedDictionaryDocumentTest, AnOwnerLoadsStoresAndClonesItsMap) {
     auto* root = engine::Documents::LoadTemplate(doc, "Audio");
     auto* table = root->GetComponent<SoundTable>();
     EXPECT_EQ(Sorted(table->sounds), (std::map<std::string, int>{{"click", 3}, {"win", 2}}));
-    EXPECT_FALSE(log().ContainsSubstring(engine::LogLevel::Error, "Audio"));
+    EXPECT_FALSE(Logged().ContainsSubstring(engine::LogLevel::Error, "Audio"));
 
     table->sounds.erase("win");
     json stored = engine::Documents::StoreObject(*root);

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/StaticReset.h"
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "engine/object/Find.h"
 #include "foundation/core/SingletonRegistry.h"
 
@@ -8,13 +8,13 @@
 // and is reached through I(). A later duplicate destroys its own scene object at the end of the
 // frame. I() never creates an instance; it may answer none.
 template <class T>
-class Singleton : public engine::MonoBehaviour {
+class Singleton : public engine::Script {
 public:
-    using Super = engine::MonoBehaviour;
+    using Super = engine::Script;
     static const engine::TypeInfo& StaticType() {
         static const std::string name = SingletonTypeName("Singleton", typeid(T));
         static const engine::TypeInfo& info =
-            engine::TypeBuilder<Singleton<T>>::Build(name.c_str(), &engine::MonoBehaviour::StaticType());
+            engine::TypeBuilder<Singleton<T>>::Build(name.c_str(), &engine::Script::StaticType());
         return info;
     }
     const engine::TypeInfo& GetType() const override { return StaticType(); }
@@ -24,21 +24,21 @@ public:
 
     static T* I() {
         if (!Registered()) {
-            T* found = engine::FindObjectOfType<T>();
+            T* found = engine::FindFirst<T>();
             if (found) static_cast<Singleton<T>*>(found)->Register();
         }
         return Registered().Get();
     }
 
 protected:
-    void Awake() override {
+    void OnCreate() override {
         if (!Registered()) {
             Register();
         } else if (Registered().Get() != static_cast<T*>(this)) {
-            engine::Object::Destroy(gameObject());
+            engine::Object::Destroy(Owner());
         } else {
             // Found by an accessor before this hook ran: finish what registering does.
-            if (_isPersistent) engine::Object::DontDestroyOnLoad(gameObject());
+            if (_isPersistent) engine::Object::KeepAcrossScenes(Owner());
             Register();
         }
     }
@@ -59,7 +59,7 @@ private:
         Registered() = static_cast<T*>(this);
         if (_registeredHere) return;
         _registeredHere = true;
-        if (_isPersistent && WasAwakened()) engine::Object::DontDestroyOnLoad(gameObject());
+        if (_isPersistent && WasCreated()) engine::Object::KeepAcrossScenes(Owner());
         OnRegisterInstance();
     }
     static engine::Ref<T>& Registered() {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/Input.h"
 
 const std::array<std::string_view, 257> UtilGame::NAMES = {
@@ -60,8 +60,8 @@ double RoundOneDecimal(double value) {
 
 }  // namespace
 
-void UtilGame::Stop(const engine::RoutineHandle& routine, engine::MonoBehaviour* owner) {
-    if (routine && owner) owner->StopCoroutine(routine);
+void UtilGame::Stop(const engine::RoutineHandle& routine, engine::Script* owner) {
+    if (routine && owner) owner->StopRoutine(routine);
 }
 
 engine::Color UtilGame::With(engine::Color c, std::optional<float> r, std::optional<float> g, std::optional<float> b,
@@ -75,8 +75,8 @@ engine::Color UtilGame::WithBytes(engine::Color c, const std::array<std::optiona
 }
 
 bool UtilGame::CheckTouchUI() {
-    for (int i = 0; i < engine::ui::Input::touchCount(); ++i)
-        if (engine::ui::EventSystem::IsPointerOverGameObject(engine::ui::Input::GetTouch(i).fingerId)) return true;
+    for (int i = 0; i < engine::ui::Input::TouchCount(); ++i)
+        if (engine::ui::PointerDispatcher::IsPointerOverUi(engine::ui::Input::GetTouch(i).fingerId)) return true;
     return false;
 }
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/core/Color.h"
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 
 // Small helpers for game code.
 class UtilGame {
@@ -23,7 +23,7 @@ public:
         {{1, ""}, {1000, "K"}, {1000000, "M"}, {1000000000, "B"}}};
 
     // Stops the owner's routine; a none routine (or owner) is ignored.
-    static void Stop(const engine::RoutineHandle& routine, engine::MonoBehaviour* owner);
+    static void Stop(const engine::RoutineHandle& routine, engine::Script* owner);
 
     // A copy of c with the given components replaced.
     static engine::Color With(engine::Color c, std::optional<float> r = std::nullopt, std::optional<float> g = std::nullopt,

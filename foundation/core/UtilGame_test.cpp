@@ -121,8 +121,8 @@ TEST(UtilGameTest, NamesHoldBoysThenGirls) {
     EXPECT_EQ(std::count(UtilGame::NAMES.begin(), UtilGame::NAMES.end(), "Rowan"), 2);
 }
 
-class Ticker : public engine::MonoBehaviour {
-    RINGLET_TYPE(Ticker, engine::MonoBehaviour)
+class Ticker : public engine::Script {
+    RINGLET_TYPE(Ticker, engine::Script)
 public:
     int ticks = 0;
     engine::Routine Tick() {
@@ -137,8 +137,8 @@ RINGLET_DEFINE_TYPE(Ticker, "Tests.Ticker") {}
 class UtilGameEngineTest : public engine::EngineTest {};
 
 TEST_F(UtilGameEngineTest, StopEndsTheGivenRoutineAndIgnoresNone) {
-    auto* owner = engine::GameObject::Create("Owner")->AddComponent<Ticker>();
-    auto running = owner->StartCoroutine(owner->Tick());
+    auto* owner = engine::SceneObject::Create("Owner")->AddComponent<Ticker>();
+    auto running = owner->StartRoutine(owner->Tick());
     UtilGame::Stop(engine::RoutineHandle(), owner);
     UtilGame::Stop(running, nullptr);
     Frame();
@@ -153,7 +153,7 @@ TEST_F(UtilGameEngineTest, StopEndsTheGivenRoutineAndIgnoresNone) {
 TEST_F(UtilGameEngineTest, TouchOverTheInterfaceIsFoundAmongAllTouches) {
     using namespace engine::ui;
     auto* canvas = engine::ui::testing::MakeCanvas();
-    engine::ui::testing::MakeImage(canvas->transform(), "Panel", {0, 0, 100, 100});
+    engine::ui::testing::MakeImage(canvas->GetTransform(), "Panel", {0, 0, 100, 100});
     EXPECT_FALSE(UtilGame::CheckTouchUI());
     Input::TouchDown(3, {500, 500});
     Frame();

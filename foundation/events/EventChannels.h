@@ -3,15 +3,15 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/ScriptableObject.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/DataAsset.h"
 
 class GameSceneSO;
 
 // Base of the channel assets: components in different scenes talk through a shared channel;
 // listeners add their handler on enable and remove it on disable.
-class EventChannelBaseSO : public engine::ScriptableObject {
-    RINGLET_TYPE(EventChannelBaseSO, engine::ScriptableObject)
+class EventChannelBaseSO : public engine::DataAsset {
+    RINGLET_TYPE(EventChannelBaseSO, engine::DataAsset)
 public:
     std::string description;
 };
@@ -23,8 +23,8 @@ public:
     void RaiseEvent() { OnEventRaised.Invoke(); }
 };
 
-class BoolEventChannelSO : public engine::ScriptableObject {
-    RINGLET_TYPE(BoolEventChannelSO, engine::ScriptableObject)
+class BoolEventChannelSO : public engine::DataAsset {
+    RINGLET_TYPE(BoolEventChannelSO, engine::DataAsset)
 public:
     engine::Event<void(bool)> OnEventRaised;
     void RaiseEvent(bool value) { OnEventRaised.Invoke(value); }
@@ -45,11 +45,11 @@ public:
     void RaiseEvent(float value) { OnEventRaised.Invoke(value); }
 };
 
-class GameObjectEventChannelSO : public engine::ScriptableObject {
-    RINGLET_TYPE(GameObjectEventChannelSO, engine::ScriptableObject)
+class GameObjectEventChannelSO : public engine::DataAsset {
+    RINGLET_TYPE(GameObjectEventChannelSO, engine::DataAsset)
 public:
-    engine::Event<void(engine::GameObject*)> OnEventRaised;
-    void RaiseEvent(engine::GameObject* value) { OnEventRaised.Invoke(value); }
+    engine::Event<void(engine::SceneObject*)> OnEventRaised;
+    void RaiseEvent(engine::SceneObject* value) { OnEventRaised.Invoke(value); }
 };
 
 class TransformEventChannelSO : public EventChannelBaseSO {
@@ -68,8 +68,8 @@ public:
 };
 
 // Fade requests for the fade curtain.
-class FadeChannelSO : public engine::ScriptableObject {
-    RINGLET_TYPE(FadeChannelSO, engine::ScriptableObject)
+class FadeChannelSO : public engine::DataAsset {
+    RINGLET_TYPE(FadeChannelSO, engine::DataAsset)
 public:
     engine::Event<void(bool, float, engine::Color)> OnEventRaised;
     void FadeIn(float duration, engine::Color color = engine::Color::Clear());

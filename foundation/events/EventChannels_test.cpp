@@ -12,19 +12,19 @@ using engine::LogLevel;
 class EventChannelsTest : public engine::EngineTest {};
 
 TEST_F(EventChannelsTest, RaisingWithoutListenersDoesNothing) {
-    auto i = engine::ScriptableObject::CreateInstance<IntEventChannelSO>();
-    auto f = engine::ScriptableObject::CreateInstance<FloatEventChannelSO>();
-    auto v = engine::ScriptableObject::CreateInstance<VoidEventChannelSO>();
+    auto i = engine::DataAsset::Make<IntEventChannelSO>();
+    auto f = engine::DataAsset::Make<FloatEventChannelSO>();
+    auto v = engine::DataAsset::Make<VoidEventChannelSO>();
     i->RaiseEvent(3);
     f->RaiseEvent(0.5f);
     v->RaiseEvent();
-    EXPECT_TRUE(log().Entries().empty());
+    EXPECT_TRUE(Logged().Entries().empty());
 }
 
 TEST_F(EventChannelsTest, SceneLoadWithoutListenerWarnsAndWithListenerPassesTheValues) {
-    auto ch = engine::ScriptableObject::CreateInstance<LoadEventChannelSO>();
+    auto ch = engine::DataAsset::Make<LoadEventChannelSO>();
     ch->RaiseEvent(nullptr, true, false);
-    EXPECT_TRUE(log().Contains(LogLevel::Warning,
+    EXPECT_TRUE(Logged().Contains(LogLevel::Warning,
                                "A Scene loading was requested, but nobody picked it up. Check why there is no "
                                "SceneLoader already present, and make sure it's listening on this Load Event "
                                "channel."));
@@ -33,11 +33,11 @@ TEST_F(EventChannelsTest, SceneLoadWithoutListenerWarnsAndWithListenerPassesTheV
     ch->RaiseEvent(nullptr, true, false);
     EXPECT_TRUE(gotScreen);
     EXPECT_FALSE(gotFade);
-    EXPECT_EQ(log().Count(LogLevel::Warning), 1);
+    EXPECT_EQ(Logged().Count(LogLevel::Warning), 1);
 }
 
 TEST_F(EventChannelsTest, FadeInToTheEmptyColourMeansOpaqueBlack) {
-    auto ch = engine::ScriptableObject::CreateInstance<FadeChannelSO>();
+    auto ch = engine::DataAsset::Make<FadeChannelSO>();
     std::vector<std::pair<bool, Color>> got;
     ch->OnEventRaised += [&](bool in, float, Color c) { got.push_back({in, c}); };
     ch->FadeIn(0.25f);
@@ -53,7 +53,7 @@ TEST_F(EventChannelsTest, FadeInToTheEmptyColourMeansOpaqueBlack) {
 }
 
 TEST_F(EventChannelsTest, HandlerRemovedDuringARaiseDoesNotDisturbIt) {
-    auto ch = engine::ScriptableObject::CreateInstance<IntEventChannelSO>();
+    auto ch = engine::DataAsset::Make<IntEventChannelSO>();
     std::vector<int> got;
     engine::Delegate<void(int)> second = [&](int v) { got.push_back(v * 10); };
     engine::Delegate<void(int)> first = [&](int v) {

@@ -1,11 +1,11 @@
 #pragma once
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "engine/ui/DesignerEvent.h"
 #include "foundation/events/EventChannels.h"
 
 // Raises an int channel with a designer-set value when a scene control calls Broadcast.
-class IntEventBroadcast : public engine::MonoBehaviour {
-    RINGLET_TYPE(IntEventBroadcast, engine::MonoBehaviour)
+class IntEventBroadcast : public engine::Script {
+    RINGLET_TYPE(IntEventBroadcast, engine::Script)
 public:
     void Broadcast() {
         if (_event) _event->RaiseEvent(_value);
@@ -18,7 +18,7 @@ private:
 
 // Listens to a channel while enabled and passes each raise on to a designer event.
 template <class Channel, class... A>
-class ChannelListener : public engine::MonoBehaviour {
+class ChannelListener : public engine::Script {
 public:
     engine::ui::DesignerEvent<A...> OnEventRaised;
     void Respond(A... value) { OnEventRaised.Invoke(value...); }
@@ -34,13 +34,13 @@ protected:
 };
 
 class IntEventListener : public ChannelListener<IntEventChannelSO, int> {
-    RINGLET_TYPE(IntEventListener, engine::MonoBehaviour)
+    RINGLET_TYPE(IntEventListener, engine::Script)
 };
 
 class FloatEventListener : public ChannelListener<FloatEventChannelSO, float> {
-    RINGLET_TYPE(FloatEventListener, engine::MonoBehaviour)
+    RINGLET_TYPE(FloatEventListener, engine::Script)
 };
 
 class VoidEventListener : public ChannelListener<VoidEventChannelSO> {
-    RINGLET_TYPE(VoidEventListener, engine::MonoBehaviour)
+    RINGLET_TYPE(VoidEventListener, engine::Script)
 };

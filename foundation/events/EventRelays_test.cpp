@@ -24,11 +24,11 @@ protected:
               {"type": "VoidEventListener"},
               {"type": "IntEventBroadcast"}]}]})"),
                                      *engine::World::Get().ActiveScene(), "relays");
-        go = engine::GameObject::Find("Relays");
+        go = engine::SceneObject::Find("Relays");
     }
     template <class T>
     T* Asset(const char* name) { return dynamic_cast<T*>(engine::World::Get().FindAsset(name)); }
-    engine::GameObject* go = nullptr;
+    engine::SceneObject* go = nullptr;
 };
 
 TEST_F(EventRelaysTest, ListenersPassValuesOnOnlyWhileEnabled) {
@@ -36,9 +36,9 @@ TEST_F(EventRelaysTest, ListenersPassValuesOnOnlyWhileEnabled) {
     std::vector<float> got;
     f->OnEventRaised.AddListener([&](float v) { got.push_back(v); });
     Asset<FloatEventChannelSO>("Volume")->RaiseEvent(0.5f);
-    f->enabled(false);
+    f->SetEnabled(false);
     Asset<FloatEventChannelSO>("Volume")->RaiseEvent(0.25f);
-    f->enabled(true);
+    f->SetEnabled(true);
     Asset<FloatEventChannelSO>("Volume")->RaiseEvent(1.0f);
     EXPECT_EQ(got, (std::vector<float>{0.5f, 1.0f}));
 }
@@ -53,9 +53,9 @@ TEST_F(EventRelaysTest, BroadcastRaisesItsValueAndUnsetChannelsDoNothing) {
     EXPECT_EQ(got, 7);
     broadcasts[1]->Broadcast();  // no channel: nothing
     auto* v = go->GetComponent<VoidEventListener>();
-    v->enabled(false);  // no channel: nothing on enable or disable either
-    v->enabled(true);
-    EXPECT_EQ(log().Entries().size(), 0u);
+    v->SetEnabled(false);  // no channel: nothing on enable or disable either
+    v->SetEnabled(true);
+    EXPECT_EQ(Logged().Entries().size(), 0u);
 }
 
 }  // namespace

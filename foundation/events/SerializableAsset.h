@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "engine/object/ScriptableObject.h"
+#include "engine/object/DataAsset.h"
 #include "foundation/core/MySO.h"
 
 // An asset with a design-time identifier.
-class SerializableAsset : public engine::ScriptableObject {
-    RINGLET_TYPE(SerializableAsset, engine::ScriptableObject)
+class SerializableAsset : public engine::DataAsset {
+    RINGLET_TYPE(SerializableAsset, engine::DataAsset)
 public:
     const std::string& Guid() const { return _guid; }
 

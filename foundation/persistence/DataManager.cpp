@@ -54,12 +54,12 @@ bool DataManager::GetDataChat(int id, std::vector<MessageData>*& chatDatas) {
 
 void DataManager::DeleteData() { engine::SaveStore::Current().DeleteKey(KEYDATA); }
 
-void DataManager::OnApplicationPause(bool pause) {
+void DataManager::OnAppPause(bool pause) {
     if (pause) Save();
 }
 
-void DataManager::OnApplicationFocus(bool focus) {
+void DataManager::OnAppFocus(bool focus) {
     if (!focus) Save();
 }
 
-void DataManager::OnApplicationQuit() { Save(); }
+void DataManager::OnAppQuit() { Save(); }

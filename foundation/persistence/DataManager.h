@@ -32,9 +32,9 @@ public:
 
 protected:
     void OnRegisterInstance() override { Init(); }
-    void OnApplicationPause(bool pause) override;
-    void OnApplicationFocus(bool focus) override;
-    void OnApplicationQuit() override;
+    void OnAppPause(bool pause) override;
+    void OnAppFocus(bool focus) override;
+    void OnAppQuit() override;
 
 private:
     ::SaveData _saveData;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::LogLevel;
 using engine::Object;
 using engine::SaveStore;
@@ -33,24 +33,24 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
 class DataManagerTest : public engine::EngineTest {
 protected:
     DataManager* Start() {
-        _object = GameObject::Create("DataManager");
+        _object = SceneObject::Create("DataManager");
         return _object->AddComponent<DataManager>();
     }
     // The app dies: nothing is written, and the next run reads the data folder afresh.
     DataManager* CrashAndStartAgain() {
-        Object::DestroyImmediate(_object.Get());
+        Object::DestroyNow(_object.Get());
         Restart();
         return Start();
     }
-    std::filesystem::path SaveFile() const { return dataFolder() / SaveStore::kFileName; }
+    std::filesystem::path SaveFile() const { return GetDataFolder() / SaveStore::kFileName; }
     std::filesystem::path Backup(int n) const { return engine::AtomicFile::BackupName(SaveFile(), n); }
     // What the data folder holds under the record's key, read by a store of its own.
     json Stored() {
-        SaveStore fresh(dataFolder());
+        SaveStore fresh(GetDataFolder());
         return fresh.Load<json>(DataManager::KEYDATA, json());
     }
 
-    engine::Ref<GameObject> _object;
+    engine::Ref<SceneObject> _object;
 };
 
 TEST_F(DataManagerTest, FirstStartMakesTheNewRecordAndStoresItAtOnce) {
@@ -69,7 +69,7 @@ TEST_F(DataManagerTest, FirstStartMakesTheNewRecordAndStoresItAtOnce) {
         "GuessColorData": {"_levels": [], "_progress": 0, "_round": 0, "_tutorialCompleted": false},
         "IsHaptic": true, "IsFlash": true, "MusicVolume": 1.0, "SoundVolume": 1.0, "MasterVolume": 1.0,
         "ChatDataDict": {}})"));
-    EXPECT_TRUE(log().Entries().empty());
+    EXPECT_TRUE(Logged().Entries().empty());
 }
 
 TEST_F(DataManagerTest, LinesAreWrittenOnlyByTheNoticesThatSave) {
@@ -98,7 +98,7 @@ TEST_F(DataManagerTest, LinesAreWrittenOnlyByTheNoticesThatSave) {
             ASSERT_EQ(lines->size(), 1u);
             EXPECT_EQ(lines->back().message, c.name);
         }
-        Object::DestroyImmediate(_object.Get());
+        Object::DestroyNow(_object.Get());
         SaveStore::Current().DeleteKey(DataManager::KEYDATA);
     }
 }
@@ -106,7 +106,7 @@ TEST_F(DataManagerTest, LinesAreWrittenOnlyByTheNoticesThatSave) {
 TEST_F(DataManagerTest, LinesSurviveAPauseAndARestartWithTheirTimes) {
     auto* data = Start();
     data->SaveChat(3, "hello", true);
-    clock().Advance(90);
+    TestClock().Advance(90);
     data->SaveChat(3, "hi there", false);
     data->SaveChat(5, "other", false);
     const auto last = engine::Clock::Get().UtcNow();
@@ -175,7 +175,7 @@ TEST_F(DataManagerTest, AnOlderRecordGetsNewRecordValuesForWhatItLacks) {
     ASSERT_EQ(r.ChatDataDict.at(7).MsgDatas.size(), 1u);
     EXPECT_EQ(r.ChatDataDict.at(7).MsgDatas[0].message, "hi");
     EXPECT_FALSE(r.ChatDataDict.at(7).MsgDatas[0].isMine);
-    EXPECT_TRUE(log().Entries().empty());
+    EXPECT_TRUE(Logged().Entries().empty());
 }
 
 TEST_F(DataManagerTest, AnUnreadableRecordIsKeptAsideAndANewOneIsUsed) {
@@ -192,10 +192,10 @@ TEST_F(DataManagerTest, AnUnreadableRecordIsKeptAsideAndANewOneIsUsed) {
         const std::string original = std::string(R"({"KEY_DATA_101": )") + bad + R"(, "Other": 1})";
         WriteFile(SaveFile(), original);
         Restart();
-        log().Clear();
+        Logged().Clear();
         auto* data = Start();
 
-        EXPECT_TRUE(log().Contains(LogLevel::Warning,
+        EXPECT_TRUE(Logged().Contains(LogLevel::Warning,
                                    "DataManager: the stored record \"KEY_DATA_101\" cannot be read; it is kept "
                                    "aside and a new record is used"));
         EXPECT_EQ(data->SaveData().Coin, 0);
@@ -203,7 +203,7 @@ TEST_F(DataManagerTest, AnUnreadableRecordIsKeptAsideAndANewOneIsUsed) {
         EXPECT_EQ(Stored().at("Coin"), 0);  // written as a first start writes it
         EXPECT_EQ(ReadFile(Backup(1)), original);
 
-        Object::DestroyImmediate(_object.Get());
+        Object::DestroyNow(_object.Get());
         std::filesystem::remove(Backup(1));
     }
 }
@@ -215,14 +215,14 @@ TEST_F(DataManagerTest, ASaveFileThatIsNoJsonIsKeptAsideAndANewRecordIsUsed) {
     EXPECT_EQ(data->SaveData().Coin, 0);
     EXPECT_EQ(Stored().at("Coin"), 0);
     EXPECT_EQ(ReadFile(Backup(1)), "{\"KEY_DATA_101\": {\"Coin\": 50");
-    EXPECT_TRUE(log().ContainsSubstring(LogLevel::Warning, "kept it as"));
+    EXPECT_TRUE(Logged().ContainsSubstring(LogLevel::Warning, "kept it as"));
 }
 
 TEST_F(DataManagerTest, AnUnreadableRecordIsNeverOverwrittenWhileItCannotBeKeptAside) {
     const std::string original = R"({"KEY_DATA_101": {"Coin": "lots"}})";
     WriteFile(SaveFile(), original);
     auto fs = std::make_shared<engine::FaultyFileSystem>();
-    SaveStore::SetCurrent(std::make_shared<SaveStore>(dataFolder(), fs));
+    SaveStore::SetCurrent(std::make_shared<SaveStore>(GetDataFolder(), fs));
     fs->FailNamed("Open");  // no backup, no new file
     auto* data = Start();
     data->SaveData().Coin = 8;
@@ -240,7 +240,7 @@ TEST_F(DataManagerTest, AnUnreadableRecordIsNeverOverwrittenWhileItCannotBeKeptA
 
 TEST_F(DataManagerTest, AWriteThatFailsHalfwayLeavesTheRecordWrittenBefore) {
     auto fs = std::make_shared<engine::FaultyFileSystem>();
-    SaveStore::SetCurrent(std::make_shared<SaveStore>(dataFolder(), fs));
+    SaveStore::SetCurrent(std::make_shared<SaveStore>(GetDataFolder(), fs));
     auto* data = Start();
     data->SaveChat(2, "kept", true);
     engine::Engine::QueuePause(true);

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 
 // Debug buttons that force the end of the running game.
-class GameCheat : public engine::MonoBehaviour {
-    RINGLET_TYPE(GameCheat, engine::MonoBehaviour)
+class GameCheat : public engine::Script {
+    RINGLET_TYPE(GameCheat, engine::Script)
 public:
     void OnCheatWin();
     void OnCheatLose();

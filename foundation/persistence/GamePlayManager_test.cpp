@@ -29,15 +29,15 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         for (const char* name : kVoidChannels) {
-            auto* channel = engine::ScriptableObject::CreateAsset<VoidEventChannelSO>(name);
+            auto* channel = engine::DataAsset::CreateAsset<VoidEventChannelSO>(name);
             channel->OnEventRaised += [this, name] { raised.push_back(name); };
         }
-        auto* load = engine::ScriptableObject::CreateAsset<LoadEventChannelSO>("LoadGame");
+        auto* load = engine::DataAsset::CreateAsset<LoadEventChannelSO>("LoadGame");
         load->OnLoadingRequested += [this](GameSceneSO* scene, bool loadingScreen, bool fade) {
-            raised.push_back("LoadGame " + (scene ? scene->name() : std::string("none")) + (loadingScreen ? " screen" : "") +
+            raised.push_back("LoadGame " + (scene ? scene->GetName() : std::string("none")) + (loadingScreen ? " screen" : "") +
                              (fade ? " fade" : ""));
         };
-        engine::ScriptableObject::CreateAsset<GameSceneSO>("GameplayScene");
+        engine::DataAsset::CreateAsset<GameSceneSO>("GameplayScene");
     }
 
     // The manager as a scene wires it; withLoad false leaves the scene-load channel unset.
@@ -54,7 +54,7 @@ protected:
                                                                           {{"type", "GamePlayManager"}, {"fields", fields}},
                                                                           {{"type", "GameCheat"}}})}}})}};
         Documents::LoadScene(doc, *World::Get().ActiveScene(), "managers");
-        EXPECT_FALSE(log().ContainsSubstring(LogLevel::Error, "managers"));
+        EXPECT_FALSE(Logged().ContainsSubstring(LogLevel::Error, "managers"));
         return GamePlayManager::I();
     }
     VoidEventChannelSO* Channel(const char* name) { return dynamic_cast<VoidEventChannelSO*>(World::Get().FindAsset(name)); }
@@ -73,7 +73,7 @@ TEST_F(GamePlayManagerTest, GameReadyInitialisesWhileTheManagerIsEnabled) {
     EXPECT_EQ(raised, (std::vector<std::string>{"Ready", "Init"}));
 
     game->StateGame(TypeStateGame::Playing);
-    game->enabled(false);
+    game->SetEnabled(false);
     raised.clear();
     Channel("Ready")->RaiseEvent();
     EXPECT_EQ(game->StateGame(), TypeStateGame::Playing);
@@ -147,7 +147,7 @@ TEST_F(GamePlayManagerTest, CoinLivesInTheSaveRecordAndEveryWriteRaisesItsChanne
 }
 
 TEST_F(GamePlayManagerTest, CoinWithoutADataManagerIsAClearFailure) {
-    auto* game = engine::GameObject::Create("Game")->AddComponent<GamePlayManager>();
+    auto* game = engine::SceneObject::Create("Game")->AddComponent<GamePlayManager>();
     EXPECT_THROW(game->COIN(), engine::EngineFailure);
     EXPECT_THROW(game->COIN(5), engine::EngineFailure);
 }
@@ -177,9 +177,9 @@ TEST_F(GamePlayManagerTest, CheatsForceTheEndOfAGameInPlayOnly) {
 }
 
 TEST_F(GamePlayManagerTest, ACheatWithoutAManagerOnlyWarns) {
-    auto* cheat = engine::GameObject::Create("Cheat")->AddComponent<GameCheat>();
+    auto* cheat = engine::SceneObject::Create("Cheat")->AddComponent<GameCheat>();
     cheat->OnCheatWin();
-    EXPECT_TRUE(log().Contains(LogLevel::Warning, "GameCheat: no GamePlayManager is running"));
+    EXPECT_TRUE(Logged().Contains(LogLevel::Warning, "GameCheat: no GamePlayManager is running"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "foundation/pools/PoolSO.h"
 
@@ -32,35 +32,35 @@ public:
     T* Create() override {
         T* member = PoolSO<T>::Create();
         if (!member) return nullptr;
-        member->transform()->SetParent(PoolRoot());
-        member->gameObject()->SetActive(false);
+        member->GetTransform()->SetParent(PoolRoot());
+        member->Owner()->SetActive(false);
         return member;
     }
 
     T* Request() override {
         T* member = PoolSO<T>::Request();
-        if (member) member->gameObject()->SetActive(true);
+        if (member) member->Owner()->SetActive(true);
         return member;
     }
 
     void Return(T* member) override {
         if (!member || this->IsIdle(member)) return;
-        member->transform()->SetParent(PoolRoot());
-        member->gameObject()->SetActive(false);
+        member->GetTransform()->SetParent(PoolRoot());
+        member->Owner()->SetActive(false);
         PoolSO<T>::Return(member);
     }
 
 protected:
     void OnDisable() override {
         PoolSO<T>::OnDisable();
-        if (engine::Transform* root = _poolRoot.Get()) engine::Object::Destroy(root->gameObject());
+        if (engine::Transform* root = _poolRoot.Get()) engine::Object::Destroy(root->Owner());
         _poolRoot = nullptr;
     }
 
     engine::Transform* PoolRoot() {
         if (!_poolRoot) {
-            auto root = engine::GameObject::Create(this->name());
-            _poolRoot = root->transform();
+            auto root = engine::SceneObject::Create(this->GetName());
+            _poolRoot = root->GetTransform();
             _poolRoot->SetParent(_parent.Get());
         }
         return _poolRoot.Get();

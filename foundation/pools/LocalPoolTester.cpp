@@ -8,23 +8,23 @@ RINGLET_DEFINE_TYPE(LocalPoolTester, "LocalPoolTester") {
         .Field("_factory", &LocalPoolTester::_factory);
 }
 
-void LocalPoolTester::Awake() { engine::Object::DontDestroyOnLoad(gameObject()); }
+void LocalPoolTester::OnCreate() { engine::Object::KeepAcrossScenes(Owner()); }
 
-void LocalPoolTester::Start() { StartCoroutine(Run()); }
+void LocalPoolTester::Start() { StartRoutine(Run()); }
 
 engine::Routine LocalPoolTester::Run() {
-    _ownFactory = engine::ScriptableObject::CreateInstance<ParticleFactorySO>();
-    _ownPool = engine::ScriptableObject::CreateInstance<ParticlePoolSO>();
+    _ownFactory = engine::DataAsset::Make<ParticleFactorySO>();
+    _ownPool = engine::DataAsset::Make<ParticlePoolSO>();
     _factory = _ownFactory;
     _pool = _ownPool;
-    _ownPool->name(gameObject()->name());
+    _ownPool->SetName(Owner()->GetName());
     _ownPool->Factory(_ownFactory.get());
-    _ownPool->SetParent(transform());
+    _ownPool->SetParent(GetTransform());
     _ownPool->Prewarm(_initialPoolSize);
     for (engine::ParticleSystem* system : _ownPool->Request(kRequestCount))
-        if (system) StartCoroutine(ParticleRoutine(system, _ownPool.get()));
-    co_await engine::WaitForSeconds(2);
+        if (system) StartRoutine(ParticleRoutine(system, _ownPool.get()));
+    co_await engine::WaitGameSeconds(2);
     _ownPool->SetParent(nullptr);
-    co_await engine::WaitForSeconds(2);
-    _ownPool->SetParent(transform());
+    co_await engine::WaitGameSeconds(2);
+    _ownPool->SetParent(GetTransform());
 }

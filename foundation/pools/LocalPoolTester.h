@@ -1,20 +1,20 @@
 #pragma once
 #include <memory>
 
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "foundation/pools/ParticleFactorySO.h"
 #include "foundation/pools/ParticlePoolSO.h"
 
 // Exercises a particle pool made at run time: prewarmed under this object, two effects, then
 // its root moved to the scene root and back two seconds apart. Kept across scene loads.
-class LocalPoolTester : public engine::MonoBehaviour {
-    RINGLET_TYPE(LocalPoolTester, engine::MonoBehaviour)
+class LocalPoolTester : public engine::Script {
+    RINGLET_TYPE(LocalPoolTester, engine::Script)
 public:
     static constexpr int kRequestCount = 2;
     ParticlePoolSO* Pool() const { return _pool.Get(); }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
 
 private:

@@ -10,7 +10,7 @@ const engine::TypeInfo* PoolSO::PoolType() const {
 }
 
 void PoolSO::RenameSO() {
-    if (const engine::TypeInfo* type = PoolType()) name(type->fullName);
+    if (const engine::TypeInfo* type = PoolType()) SetName(type->fullName);
 }
 
 }  // namespace MyLib::Pools

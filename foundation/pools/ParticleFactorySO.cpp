@@ -1,10 +1,10 @@
 #include "foundation/pools/ParticleFactorySO.h"
 
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 
 RINGLET_DEFINE_TYPE(ParticleFactorySO, "ParticleFactorySO") {}
 
 engine::ParticleSystem* ParticleFactorySO::Create() {
-    auto go = engine::GameObject::Create("ParticleSystem");
+    auto go = engine::SceneObject::Create("ParticleSystem");
     return go->AddComponent<engine::ParticleSystem>();
 }

@@ -8,11 +8,11 @@ engine::Routine ParticleRoutine(engine::ParticleSystem* systemPtr, ParticlePoolS
     engine::Ref<engine::ParticleSystem> system = systemPtr;
     engine::Ref<ParticlePoolSO> pool = poolPtr;
     if (!system) co_return;
-    system->transform()->position(engine::Random::InsideUnitSphere() * 5.0f);
+    system->GetTransform()->SetPosition(engine::Random::InsideUnitSphere() * 5.0f);
     system->Play();
-    co_await engine::WaitForSeconds(system->main().duration);
+    co_await engine::WaitGameSeconds(system->GetSettings().duration);
     if (!system) co_return;
-    system->Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
+    system->Stop(true, engine::ParticleStop::EmitNoMore);
     co_await engine::WaitUntil([&system] { return !system || !system->IsAlive(true); });
     if (system && pool) pool->Return(system.Get());
 }

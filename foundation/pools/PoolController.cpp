@@ -5,6 +5,6 @@ RINGLET_DEFINE_TYPE(PoolController, "PoolController") { type.Field("_poolUnit", 
 void PoolController::Start() {
     TransformPoolSO* pool = _poolUnit.Get();
     if (!pool) return;
-    pool->SetParent(transform());
+    pool->SetParent(GetTransform());
     pool->Prewarm(kPrewarmCount);
 }

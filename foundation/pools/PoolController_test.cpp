@@ -11,15 +11,15 @@ namespace {
 class PoolControllerTest : public engine::EngineTest {
 protected:
     void TearDown() override {
-        engine::Resources::Clear();
+        engine::PackedResources::Clear();
         EngineTest::TearDown();
     }
 };
 
 TEST_F(PoolControllerTest, StartPrewarmsAHundredUnitsUnderTheController) {
-    engine::Resources::Add("Unit", nlohmann::json::parse(R"({"objects": [{"name": "Unit"}]})"));
+    engine::PackedResources::Add("Unit", nlohmann::json::parse(R"({"objects": [{"name": "Unit"}]})"));
     engine::Documents::LoadAssets({{"f", nlohmann::json::parse(R"({"type": "TransformFactorySO", "name": "UnitFactory",
-                                     "fields": {"_prefab": {"template": "Unit"}}})")},
+                                     "fields": {"_template": {"template": "Unit"}}})")},
                                    {"p", nlohmann::json::parse(R"({"type": "TransformPoolSO", "name": "UnitPool",
                                      "fields": {"_factory": {"asset": "UnitFactory"}}})")}});
     engine::Documents::LoadScene(nlohmann::json::parse(R"({"objects": [{"name": "Pools", "components": [
@@ -31,8 +31,8 @@ TEST_F(PoolControllerTest, StartPrewarmsAHundredUnitsUnderTheController) {
     TransformPoolSO* pool = controller->PoolUnit();
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->Available.size(), 100u);
-    EXPECT_EQ(pool->Root()->parent(), controller->transform());
-    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(pool->Root()->Parent(), controller->GetTransform());
+    EXPECT_EQ(Logged().Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

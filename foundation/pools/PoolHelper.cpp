@@ -12,10 +12,10 @@ namespace MyLib::Pools {
 namespace {
 
 struct TemplatePool {
-    engine::Ref<engine::GameObject> prefab;
-    engine::Ref<engine::GameObject> holder;
-    std::vector<engine::Ref<engine::GameObject>> members;  // every copy it made
-    std::vector<engine::Ref<engine::GameObject>> idle;
+    engine::Ref<engine::SceneObject> templateObject;
+    engine::Ref<engine::SceneObject> holder;
+    std::vector<engine::Ref<engine::SceneObject>> members;  // every copy it made
+    std::vector<engine::Ref<engine::SceneObject>> idle;
 };
 
 struct State {
@@ -30,65 +30,65 @@ State& S() {
     return s;
 }
 
-bool Holds(const std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* go) {
-    return std::any_of(list.begin(), list.end(), [go](const engine::Ref<engine::GameObject>& r) { return r.Get() == go; });
+bool Holds(const std::vector<engine::Ref<engine::SceneObject>>& list, const engine::SceneObject* go) {
+    return std::any_of(list.begin(), list.end(), [go](const engine::Ref<engine::SceneObject>& r) { return r.Get() == go; });
 }
 
-TemplatePool* Find(const engine::GameObject* prefab) {
+TemplatePool* Find(const engine::SceneObject* templateObject) {
     for (auto& p : S().pools)
-        if (p.prefab.Get() == prefab) return &p;
+        if (p.templateObject.Get() == templateObject) return &p;
     return nullptr;
 }
 
-TemplatePool* Owner(const engine::GameObject* instance) {
+TemplatePool* Owner(const engine::SceneObject* instance) {
     for (auto& p : S().pools)
         if (Holds(p.members, instance)) return &p;
     return nullptr;
 }
 
-TemplatePool& Get(engine::GameObject* prefab) {
-    if (TemplatePool* p = Find(prefab)) return *p;
-    S().pools.push_back({prefab, nullptr, {}, {}});
+TemplatePool& Get(engine::SceneObject* templateObject) {
+    if (TemplatePool* p = Find(templateObject)) return *p;
+    S().pools.push_back({templateObject, nullptr, {}, {}});
     return S().pools.back();
 }
 
 engine::Transform* Holder(TemplatePool& pool, engine::Transform* parent) {
-    if (!pool.holder) pool.holder = engine::GameObject::Create(pool.prefab->name() + " pool", parent).Get();
-    return pool.holder->transform();
+    if (!pool.holder) pool.holder = engine::SceneObject::Create(pool.templateObject->GetName() + " pool", parent).Get();
+    return pool.holder->GetTransform();
 }
 
 template <class F>
-void ForEachPoolable(engine::GameObject* go, F f) {
+void ForEachPoolable(engine::SceneObject* go, F f) {
     std::vector<IPoolable*> parts;
-    for (auto* c : go->GetComponentsInChildren<engine::Component>(true))
+    for (auto* c : go->FindAllInChildren<engine::Component>(true))
         if (auto* p = dynamic_cast<IPoolable*>(c)) parts.push_back(p);
     for (auto* p : parts) f(*p);
 }
 
-engine::GameObject* MakeCopy(TemplatePool& pool, engine::Transform* parent) {
-    engine::GameObject* copy = engine::Documents::Instantiate(*pool.prefab, parent);
+engine::SceneObject* MakeCopy(TemplatePool& pool, engine::Transform* parent) {
+    engine::SceneObject* copy = engine::Documents::Instantiate(*pool.templateObject, parent);
     if (copy) pool.members.push_back(copy);
     return copy;
 }
 
 }  // namespace
 
-void PoolHelper::Populate(engine::GameObject* prefab, engine::Transform* parent, int count) {
-    if (!prefab) return;
-    TemplatePool& pool = Get(prefab);
+void PoolHelper::Populate(engine::SceneObject* templateObject, engine::Transform* parent, int count) {
+    if (!templateObject) return;
+    TemplatePool& pool = Get(templateObject);
     engine::Transform* holder = Holder(pool, parent);
     for (int i = 0; i < count; ++i) {
-        engine::GameObject* copy = MakeCopy(pool, holder);
+        engine::SceneObject* copy = MakeCopy(pool, holder);
         if (!copy) continue;
         copy->SetActive(false);
         pool.idle.push_back(copy);
     }
 }
 
-engine::GameObject* PoolHelper::Reuse(engine::GameObject* prefab) {
-    if (!prefab) return nullptr;
-    TemplatePool& pool = Get(prefab);
-    engine::GameObject* instance = nullptr;
+engine::SceneObject* PoolHelper::Reuse(engine::SceneObject* templateObject) {
+    if (!templateObject) return nullptr;
+    TemplatePool& pool = Get(templateObject);
+    engine::SceneObject* instance = nullptr;
     while (!instance && !pool.idle.empty()) {
         instance = pool.idle.back().Get();
         pool.idle.pop_back();
@@ -100,52 +100,52 @@ engine::GameObject* PoolHelper::Reuse(engine::GameObject* prefab) {
     return instance;
 }
 
-engine::GameObject* PoolHelper::Reuse(engine::GameObject* prefab, engine::Transform* parent) {
-    engine::GameObject* instance = Reuse(prefab);
-    if (instance) instance->transform()->SetParent(parent, false);
+engine::SceneObject* PoolHelper::Reuse(engine::SceneObject* templateObject, engine::Transform* parent) {
+    engine::SceneObject* instance = Reuse(templateObject);
+    if (instance) instance->GetTransform()->SetParent(parent, false);
     return instance;
 }
 
-engine::GameObject* PoolHelper::Reuse(engine::GameObject* prefab, engine::Vector3 position, engine::Quaternion rotation) {
-    engine::GameObject* instance = Reuse(prefab);
+engine::SceneObject* PoolHelper::Reuse(engine::SceneObject* templateObject, engine::Vector3 position, engine::Quaternion rotation) {
+    engine::SceneObject* instance = Reuse(templateObject);
     if (instance) {
-        instance->transform()->position(position);
-        instance->transform()->rotation(rotation);
+        instance->GetTransform()->SetPosition(position);
+        instance->GetTransform()->SetRotation(rotation);
     }
     return instance;
 }
 
-engine::GameObject* PoolHelper::Reuse(engine::GameObject* prefab, engine::Transform* parent, engine::Vector3 position,
+engine::SceneObject* PoolHelper::Reuse(engine::SceneObject* templateObject, engine::Transform* parent, engine::Vector3 position,
                                       engine::Quaternion rotation) {
-    engine::GameObject* instance = Reuse(prefab, parent);
+    engine::SceneObject* instance = Reuse(templateObject, parent);
     if (instance) {
-        instance->transform()->position(position);
-        instance->transform()->rotation(rotation);
+        instance->GetTransform()->SetPosition(position);
+        instance->GetTransform()->SetRotation(rotation);
     }
     return instance;
 }
 
-void PoolHelper::Release(engine::GameObject* instance) {
+void PoolHelper::Release(engine::SceneObject* instance) {
     if (!instance) return;
     TemplatePool* pool = Owner(instance);
-    if (!pool || !pool->prefab) {
+    if (!pool || !pool->templateObject) {
         engine::Object::Destroy(instance);
         return;
     }
     if (Holds(pool->idle, instance)) return;
     ForEachPoolable(instance, [](IPoolable& p) { p.OnRelease(); });
     instance->SetActive(false);
-    instance->transform()->SetParent(Holder(*pool, nullptr), false);
-    instance->transform()->localRotation(pool->prefab->transform()->localRotation());
-    instance->transform()->localScale(pool->prefab->transform()->localScale());
+    instance->GetTransform()->SetParent(Holder(*pool, nullptr), false);
+    instance->GetTransform()->SetLocalRotation(pool->templateObject->GetTransform()->LocalRotation());
+    instance->GetTransform()->SetLocalScale(pool->templateObject->GetTransform()->LocalScale());
     pool->idle.push_back(instance);
 }
 
-void PoolHelper::Clear(engine::GameObject* prefab, bool destroyActive) {
-    TemplatePool* pool = Find(prefab);
+void PoolHelper::Clear(engine::SceneObject* templateObject, bool destroyActive) {
+    TemplatePool* pool = Find(templateObject);
     if (!pool) return;
     for (auto& member : pool->members) {
-        engine::GameObject* go = member.Get();
+        engine::SceneObject* go = member.Get();
         if (go && (destroyActive || Holds(pool->idle, go))) engine::Object::Destroy(go);
     }
     if (destroyActive && pool->holder) engine::Object::Destroy(pool->holder.Get());
@@ -153,12 +153,12 @@ void PoolHelper::Clear(engine::GameObject* prefab, bool destroyActive) {
     pools.erase(pools.begin() + (pool - pools.data()));
 }
 
-int PoolHelper::IdleCount(engine::GameObject* prefab) {
-    TemplatePool* pool = Find(prefab);
+int PoolHelper::IdleCount(engine::SceneObject* templateObject) {
+    TemplatePool* pool = Find(templateObject);
     if (!pool) return 0;
     return static_cast<int>(std::count_if(pool->idle.begin(), pool->idle.end(), [](auto& r) { return r.Get() != nullptr; }));
 }
 
-bool PoolHelper::IsPooled(engine::GameObject* instance) { return Owner(instance) != nullptr; }
+bool PoolHelper::IsPooled(engine::SceneObject* instance) { return Owner(instance) != nullptr; }
 
 }  // namespace MyLib::Pools

@@ -27,71 +27,71 @@ class PoolHelperTest : public engine::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        prefab = engine::Documents::LoadTemplate(
-            nlohmann::json::parse(R"({"objects": [{"name": "Bullet", "transform": {"m_LocalScale": [2, 2, 2]},
+        templateObject = engine::Documents::LoadTemplate(
+            nlohmann::json::parse(R"({"objects": [{"name": "Bullet", "transform": {"localScale": [2, 2, 2]},
                 "components": [{"type": "Tests.Bullet"}]}]})"),
             "Bullet");
-        parent = engine::GameObject::Create("Installer").Get();
+        parent = engine::SceneObject::Create("Installer").Get();
     }
-    engine::GameObject* prefab = nullptr;
-    engine::GameObject* parent = nullptr;
+    engine::SceneObject* templateObject = nullptr;
+    engine::SceneObject* parent = nullptr;
 };
 
 TEST_F(PoolHelperTest, PopulateMakesIdleCopiesUnderAHolderNamedAfterTheTemplate) {
-    PoolHelper::Populate(prefab, parent->transform(), 3);
-    EXPECT_EQ(PoolHelper::IdleCount(prefab), 3);
-    engine::Transform* holder = parent->transform()->Find("Bullet pool");
+    PoolHelper::Populate(templateObject, parent->GetTransform(), 3);
+    EXPECT_EQ(PoolHelper::IdleCount(templateObject), 3);
+    engine::Transform* holder = parent->GetTransform()->Find("Bullet pool");
     ASSERT_NE(holder, nullptr);
-    ASSERT_EQ(holder->childCount(), 3);
-    EXPECT_FALSE(holder->GetChild(0)->gameObject()->activeSelf());
+    ASSERT_EQ(holder->ChildCount(), 3);
+    EXPECT_FALSE(holder->GetChild(0)->Owner()->IsActiveSelf());
 }
 
 TEST_F(PoolHelperTest, ReuseHandsOutIdleCopiesAndReleasePutsThemBack) {
-    PoolHelper::Populate(prefab, parent->transform(), 1);
-    engine::GameObject* a = PoolHelper::Reuse(prefab);
+    PoolHelper::Populate(templateObject, parent->GetTransform(), 1);
+    engine::SceneObject* a = PoolHelper::Reuse(templateObject);
     ASSERT_NE(a, nullptr);
-    EXPECT_TRUE(a->activeSelf());
+    EXPECT_TRUE(a->IsActiveSelf());
     EXPECT_EQ(a->GetComponent<Bullet>()->reused, 1);
-    auto* b = PoolHelper::Reuse<Bullet>(prefab, engine::Vector3{1, 2, 3}, engine::Quaternion());  // the pool is empty: a new copy
+    auto* b = PoolHelper::Reuse<Bullet>(templateObject, engine::Vector3{1, 2, 3}, engine::Quaternion());  // the pool is empty: a new copy
     ASSERT_NE(b, nullptr);
-    EXPECT_NE(b->gameObject(), a);
-    EXPECT_EQ(b->transform()->position(), (engine::Vector3{1, 2, 3}));
-    EXPECT_EQ(PoolHelper::IdleCount(prefab), 0);
+    EXPECT_NE(b->Owner(), a);
+    EXPECT_EQ(b->GetTransform()->Position(), (engine::Vector3{1, 2, 3}));
+    EXPECT_EQ(PoolHelper::IdleCount(templateObject), 0);
 
-    a->transform()->localScale({5, 5, 5});
+    a->GetTransform()->SetLocalScale({5, 5, 5});
     PoolHelper::Release(a);
     PoolHelper::Release(a);  // already idle: nothing more
-    EXPECT_FALSE(a->activeSelf());
+    EXPECT_FALSE(a->IsActiveSelf());
     EXPECT_EQ(a->GetComponent<Bullet>()->released, 1);
-    EXPECT_EQ(a->transform()->localScale(), (engine::Vector3{2, 2, 2}));
-    EXPECT_EQ(a->transform()->parent()->gameObject()->name(), "Bullet pool");
-    EXPECT_EQ(PoolHelper::IdleCount(prefab), 1);
-    EXPECT_EQ(PoolHelper::Reuse(prefab), a);
+    EXPECT_EQ(a->GetTransform()->LocalScale(), (engine::Vector3{2, 2, 2}));
+    EXPECT_EQ(a->GetTransform()->Parent()->Owner()->GetName(), "Bullet pool");
+    EXPECT_EQ(PoolHelper::IdleCount(templateObject), 1);
+    EXPECT_EQ(PoolHelper::Reuse(templateObject), a);
 }
 
 TEST_F(PoolHelperTest, ReleasingAnObjectOfNoPoolDestroysIt) {
-    auto stray = engine::GameObject::Create("Stray");
+    auto stray = engine::SceneObject::Create("Stray");
     PoolHelper::Release(stray.Get());
     Frame();
     EXPECT_FALSE(stray);
 }
 
 TEST_F(PoolHelperTest, ClearDestroysTheIdleCopiesAndTheOnesInUseWhenAsked) {
-    PoolHelper::Populate(prefab, parent->transform(), 2);
-    engine::Ref<engine::GameObject> used = PoolHelper::Reuse(prefab);
-    PoolHelper::Clear(prefab);
+    PoolHelper::Populate(templateObject, parent->GetTransform(), 2);
+    engine::Ref<engine::SceneObject> used = PoolHelper::Reuse(templateObject);
+    PoolHelper::Clear(templateObject);
     Frame();
     EXPECT_TRUE(used);
     EXPECT_FALSE(PoolHelper::IsPooled(used.Get()));
-    PoolHelper::Populate(prefab, parent->transform(), 1);
-    used = PoolHelper::Reuse(prefab);
-    PoolHelper::Clear(prefab, true);
+    PoolHelper::Populate(templateObject, parent->GetTransform(), 1);
+    used = PoolHelper::Reuse(templateObject);
+    PoolHelper::Clear(templateObject, true);
     Frame();
     EXPECT_FALSE(used);
 }
 
 TEST_F(PoolHelperTest, TheInstallerFillsItsPoolsAndFindsThemByTheTemplatesType) {
-    engine::Resources::Add("Bullet", nlohmann::json::parse(R"({"objects": [{"name": "Bullet",
+    engine::PackedResources::Add("Bullet", nlohmann::json::parse(R"({"objects": [{"name": "Bullet",
         "components": [{"type": "Tests.Bullet"}]}]})"));
     engine::Documents::LoadAssets({{"p", nlohmann::json::parse(R"({"type": "MyLib.Pools.PoolSO", "name": "BulletPool",
         "fields": {"PoolObject": {"template": "Bullet"}}})")}});
@@ -101,19 +101,19 @@ TEST_F(PoolHelperTest, TheInstallerFillsItsPoolsAndFindsThemByTheTemplatesType) 
     auto* asset = dynamic_cast<MyLib::Pools::PoolSO*>(engine::World::Get().FindAsset("BulletPool"));
     ASSERT_NE(asset, nullptr);
     EXPECT_EQ(asset->PoolType(), &Bullet::StaticType());
-    EXPECT_EQ(PoolHelper::IdleCount(asset->PoolObject->gameObject()), 4);
+    EXPECT_EQ(PoolHelper::IdleCount(asset->PoolObject->Owner()), 4);
 
     Bullet* bullet = MyLib::Pools::PoolInstaller::Request<Bullet>(Bullet::StaticType());
     ASSERT_NE(bullet, nullptr);
     EXPECT_EQ(bullet->reused, 1);
-    MyLib::Pools::PoolInstaller::ReturnPool(bullet->gameObject());
-    EXPECT_EQ(PoolHelper::IdleCount(asset->PoolObject->gameObject()), 4);
+    MyLib::Pools::PoolInstaller::ReturnPool(bullet->Owner());
+    EXPECT_EQ(PoolHelper::IdleCount(asset->PoolObject->Owner()), 4);
     EXPECT_EQ(MyLib::Pools::PoolInstaller::Request<Bullet>(MyLib::Pools::PoolObject::StaticType()), nullptr);
-    EXPECT_EQ(log().Texts(engine::LogLevel::Warning),
+    EXPECT_EQ(Logged().Texts(engine::LogLevel::Warning),
               std::vector<std::string>{"PoolInstaller: no pool of MyLib.Pools.PoolObject"});
     asset->RenameSO();
-    EXPECT_EQ(asset->name(), "Tests.Bullet");
-    engine::Resources::Clear();
+    EXPECT_EQ(asset->GetName(), "Tests.Bullet");
+    engine::PackedResources::Clear();
 }
 
 }  // namespace

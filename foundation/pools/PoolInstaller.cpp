@@ -17,35 +17,35 @@ std::map<const engine::TypeInfo*, engine::Ref<PoolSO>>& PoolInstaller::PoolSODic
     return dict;
 }
 
-void PoolInstaller::Awake() {
-    MyBehaviour::Awake();
+void PoolInstaller::OnCreate() {
+    MyBehaviour::OnCreate();
     auto& dict = PoolSODict();
     dict.clear();
     for (auto& container : _pools) {
         PoolSO* pool = container.PoolSO.Get();
-        PoolObject* prefab = pool ? pool->PoolObject.Get() : nullptr;
-        if (!prefab) {
+        PoolObject* templateObject = pool ? pool->PoolObject.Get() : nullptr;
+        if (!templateObject) {
             engine::Log::Warning("PoolInstaller: a pool without a template is left out", this);
             continue;
         }
-        PoolHelper::Populate(prefab->gameObject(), transform(), container._startCount);
+        PoolHelper::Populate(templateObject->Owner(), GetTransform(), container._startCount);
         dict[pool->PoolType()] = pool;
     }
 }
 
-engine::GameObject* PoolInstaller::RequestObject(const engine::TypeInfo& poolType) {
+engine::SceneObject* PoolInstaller::RequestObject(const engine::TypeInfo& poolType) {
     auto& dict = PoolSODict();
     auto it = dict.find(&poolType);
     PoolSO* pool = it == dict.end() ? nullptr : it->second.Get();
-    PoolObject* prefab = pool ? pool->PoolObject.Get() : nullptr;
-    if (!prefab) {
+    PoolObject* templateObject = pool ? pool->PoolObject.Get() : nullptr;
+    if (!templateObject) {
         engine::Log::Warning("PoolInstaller: no pool of " + poolType.fullName);
         return nullptr;
     }
-    return PoolHelper::Reuse(prefab->gameObject());
+    return PoolHelper::Reuse(templateObject->Owner());
 }
 
-void PoolInstaller::ReturnPool(engine::GameObject* obj) {
+void PoolInstaller::ReturnPool(engine::SceneObject* obj) {
     if (obj) PoolHelper::Release(obj);
 }
 

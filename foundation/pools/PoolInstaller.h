@@ -25,14 +25,14 @@ public:
     // A copy from the pool of that type, or none (with a warning) when no installer filled one.
     template <class M>
     static M* Request(const engine::TypeInfo& poolType) {
-        engine::GameObject* go = RequestObject(poolType);
+        engine::SceneObject* go = RequestObject(poolType);
         return go ? go->GetComponent<M>() : nullptr;
     }
-    static engine::GameObject* RequestObject(const engine::TypeInfo& poolType);
-    static void ReturnPool(engine::GameObject* obj);
+    static engine::SceneObject* RequestObject(const engine::TypeInfo& poolType);
+    static void ReturnPool(engine::SceneObject* obj);
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     std::vector<PoolContainer> _pools;

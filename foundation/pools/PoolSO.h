@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/Ref.h"
-#include "engine/object/ScriptableObject.h"
+#include "engine/object/DataAsset.h"
 #include "foundation/core/SingletonRegistry.h"
 #include "foundation/pools/IFactory.h"
 #include "foundation/pools/IPool.h"
@@ -13,9 +13,9 @@
 // A pool asset: a stack of idle members and the factory that makes more. The member returned
 // last is the next one handed out. There is no upper bound: an empty stack makes a new member.
 template <class T>
-class PoolSO : public engine::ScriptableObject, public IPool<T> {
+class PoolSO : public engine::DataAsset, public IPool<T> {
 public:
-    using Super = engine::ScriptableObject;
+    using Super = engine::DataAsset;
     static const engine::TypeInfo& StaticType() {
         static const std::string name = SingletonTypeName("PoolSO", typeid(T));
         static const engine::TypeInfo& info = engine::TypeBuilder<PoolSO<T>>::Build(name.c_str(), &Super::StaticType());
@@ -37,7 +37,7 @@ public:
     virtual T* Create() {
         IFactory<T>* factory = Factory();
         if (!factory) {
-            engine::Log::Error("Pool " + name() + " has no factory", this);
+            engine::Log::Error("Pool " + GetName() + " has no factory", this);
             return nullptr;
         }
         return factory->Create();
@@ -45,7 +45,7 @@ public:
 
     void Prewarm(int num) override {
         if (_hasBeenPrewarmed) {
-            engine::Log::Warning("Pool " + name() + " has already been prewarmed.", this);
+            engine::Log::Warning("Pool " + GetName() + " has already been prewarmed.", this);
             return;
         }
         for (int i = 0; i < num; ++i)

@@ -17,10 +17,10 @@ class PoolSOTest : public engine::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto* prefab = engine::Documents::LoadTemplate(nlohmann::json::parse(R"({"objects": [{"name": "Unit"}]})"), "Unit");
-        factory = engine::ScriptableObject::CreateAsset<TransformFactorySO>("UnitFactory");
-        factory->Prefab(prefab);
-        pool = engine::ScriptableObject::CreateAsset<TransformPoolSO>("Units");
+        auto* templateObject = engine::Documents::LoadTemplate(nlohmann::json::parse(R"({"objects": [{"name": "Unit"}]})"), "Unit");
+        factory = engine::DataAsset::CreateAsset<TransformFactorySO>("UnitFactory");
+        factory->Template(templateObject);
+        pool = engine::DataAsset::CreateAsset<TransformPoolSO>("Units");
         pool->Factory(factory);
     }
     TransformFactorySO* factory = nullptr;
@@ -34,8 +34,8 @@ struct OtherFactory : IFactory<Transform> {
 TEST_F(PoolSOTest, ARequestOnANeverPrewarmedPoolMakesAnActiveMember) {
     Transform* member = pool->Request();
     ASSERT_NE(member, nullptr);
-    EXPECT_EQ(member->gameObject()->name(), "Unit(Clone)");
-    EXPECT_TRUE(member->gameObject()->activeSelf());
+    EXPECT_EQ(member->Owner()->GetName(), "Unit(Clone)");
+    EXPECT_TRUE(member->Owner()->IsActiveSelf());
     EXPECT_FALSE(pool->HasBeenPrewarmed());
 }
 
@@ -43,8 +43,8 @@ TEST_F(PoolSOTest, TheMemberReturnedLastIsHandedOutFirst) {
     pool->Prewarm(3);
     ASSERT_EQ(pool->Available.size(), 3u);
     for (auto& m : pool->Available) {
-        EXPECT_FALSE(m->gameObject()->activeSelf());
-        EXPECT_EQ(m->parent(), pool->Root());
+        EXPECT_FALSE(m->Owner()->IsActiveSelf());
+        EXPECT_EQ(m->Parent(), pool->Root());
     }
     Transform* made3 = pool->Available[2].Get();
     Transform* made2 = pool->Available[1].Get();
@@ -54,7 +54,7 @@ TEST_F(PoolSOTest, TheMemberReturnedLastIsHandedOutFirst) {
     EXPECT_EQ(b, made2);
     pool->Return(a);
     pool->Return(b);
-    EXPECT_FALSE(b->gameObject()->activeSelf());
+    EXPECT_FALSE(b->Owner()->IsActiveSelf());
     EXPECT_EQ(pool->Request(), b);
     EXPECT_EQ(pool->Request(), a);
     EXPECT_EQ(pool->Request(2).size(), 2u);  // one idle, one new
@@ -76,7 +76,7 @@ TEST_F(PoolSOTest, ASecondPrewarmWarnsAndMakesNothing) {
     pool->Prewarm(2);
     pool->Prewarm(5);
     EXPECT_EQ(pool->Available.size(), 2u);
-    EXPECT_EQ(log().Texts(LogLevel::Warning), std::vector<std::string>{"Pool Units has already been prewarmed."});
+    EXPECT_EQ(Logged().Texts(LogLevel::Warning), std::vector<std::string>{"Pool Units has already been prewarmed."});
 }
 
 TEST_F(PoolSOTest, OnlyAFactoryOfTheMatchingKindIsKept) {
@@ -84,27 +84,27 @@ TEST_F(PoolSOTest, OnlyAFactoryOfTheMatchingKindIsKept) {
     pool->Factory(&other);
     EXPECT_EQ(pool->Factory(), nullptr);
     EXPECT_EQ(pool->Request(), nullptr);
-    EXPECT_EQ(log().Texts(LogLevel::Error), std::vector<std::string>{"Pool Units has no factory"});
+    EXPECT_EQ(Logged().Texts(LogLevel::Error), std::vector<std::string>{"Pool Units has no factory"});
     pool->Factory(factory);
     EXPECT_EQ(pool->Factory(), factory);
 }
 
 TEST_F(PoolSOTest, TheRootBearsThePoolsNameUnderTheGivenParent) {
-    auto holder = engine::GameObject::Create("Holder");
-    pool->SetParent(holder->transform());
+    auto holder = engine::SceneObject::Create("Holder");
+    pool->SetParent(holder->GetTransform());
     ASSERT_NE(pool->Root(), nullptr);
-    EXPECT_EQ(pool->Root()->gameObject()->name(), "Units");
-    EXPECT_EQ(pool->Root()->parent(), holder->transform());
-    Transform* loose = engine::GameObject::Create("Loose")->transform();
+    EXPECT_EQ(pool->Root()->Owner()->GetName(), "Units");
+    EXPECT_EQ(pool->Root()->Parent(), holder->GetTransform());
+    Transform* loose = engine::SceneObject::Create("Loose")->GetTransform();
     pool->Return(loose);
-    EXPECT_EQ(loose->parent(), pool->Root());
+    EXPECT_EQ(loose->Parent(), pool->Root());
 }
 
 TEST_F(PoolSOTest, UnloadingThePoolForgetsItsMembersAndDestroysTheRoot) {
     pool->Prewarm(2);
-    engine::Ref<engine::GameObject> root = pool->Root()->gameObject();
+    engine::Ref<engine::SceneObject> root = pool->Root()->Owner();
     auto keep = pool->SharedFromThis<TransformPoolSO>();  // to look at it after its unload
-    engine::Object::DestroyImmediate(pool);
+    engine::Object::DestroyNow(pool);
     Frame();
     EXPECT_FALSE(root);
     EXPECT_TRUE(keep->Available.empty());
@@ -113,15 +113,15 @@ TEST_F(PoolSOTest, UnloadingThePoolForgetsItsMembersAndDestroysTheRoot) {
 
 TEST_F(PoolSOTest, MembersDestroyedWithTheirSceneArePassedOver) {
     pool->Prewarm(2);
-    engine::Object::DestroyImmediate(pool->Available.back()->gameObject());
+    engine::Object::DestroyNow(pool->Available.back()->Owner());
     Transform* survivor = pool->Available.front().Get();
     EXPECT_EQ(pool->Request(), survivor);
 }
 
 TEST_F(PoolSOTest, AFactoryWithoutATemplateIsAnError) {
-    factory->Prefab(nullptr);
+    factory->Template(nullptr);
     EXPECT_EQ(pool->Request(), nullptr);
-    EXPECT_EQ(log().Texts(LogLevel::Error), std::vector<std::string>{"TransformFactorySO UnitFactory has no template to copy"});
+    EXPECT_EQ(Logged().Texts(LogLevel::Error), std::vector<std::string>{"TransformFactorySO UnitFactory has no template to copy"});
 }
 
 }  // namespace

@@ -8,5 +8,5 @@ void PoolTester::Start() {
     ParticlePoolSO* pool = _pool.Get();
     if (!pool) return;
     for (engine::ParticleSystem* system : pool->Request(kRequestCount))
-        if (system) StartCoroutine(ParticleRoutine(system, pool));
+        if (system) StartRoutine(ParticleRoutine(system, pool));
 }

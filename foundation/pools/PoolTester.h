@@ -1,10 +1,10 @@
 #pragma once
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "foundation/pools/ParticlePoolSO.h"
 
 // Exercises a particle pool placed in a scene: ten effects at start.
-class PoolTester : public engine::MonoBehaviour {
-    RINGLET_TYPE(PoolTester, engine::MonoBehaviour)
+class PoolTester : public engine::Script {
+    RINGLET_TYPE(PoolTester, engine::Script)
 public:
     static constexpr int kRequestCount = 10;
 

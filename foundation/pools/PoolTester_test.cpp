@@ -21,11 +21,11 @@ TEST_F(PoolTesterTest, TenEffectsPlayBurnOutAndGoBackToThePool) {
                                  *engine::World::Get().ActiveScene(), "tester");
     auto* pool = dynamic_cast<ParticlePoolSO*>(engine::World::Get().FindAsset("SparkPool"));
     Frame();
-    auto systems = engine::FindObjectsOfType<engine::ParticleSystem>();
+    auto systems = engine::FindAll<engine::ParticleSystem>();
     ASSERT_EQ(systems.size(), 10u);
     for (auto* s : systems) {
-        EXPECT_TRUE(s->isPlaying());
-        EXPECT_LE(s->transform()->position().Magnitude(), 5.0f);
+        EXPECT_TRUE(s->IsPlaying());
+        EXPECT_LE(s->GetTransform()->Position().Magnitude(), 5.0f);
     }
     Run(5.5f);  // emission over, particles still alive
     EXPECT_TRUE(pool->Available.empty());
@@ -34,18 +34,18 @@ TEST_F(PoolTesterTest, TenEffectsPlayBurnOutAndGoBackToThePool) {
 }
 
 TEST_F(PoolTesterTest, TheLocalTesterMakesItsPoolAndMovesItsRootAway2SecondsAndBack) {
-    auto go = engine::GameObject::Create("Local");
+    auto go = engine::SceneObject::Create("Local");
     auto* tester = go->AddComponent<LocalPoolTester>();
     Frame();
     ParticlePoolSO* pool = tester->Pool();
     ASSERT_NE(pool, nullptr);
-    EXPECT_EQ(pool->name(), "Local");
-    EXPECT_EQ(pool->Root()->parent(), go->transform());
+    EXPECT_EQ(pool->GetName(), "Local");
+    EXPECT_EQ(pool->Root()->Parent(), go->GetTransform());
     EXPECT_EQ(pool->Available.size(), 3u);  // five made, two out
     Run(2.0f);
-    EXPECT_EQ(pool->Root()->parent(), nullptr);
+    EXPECT_EQ(pool->Root()->Parent(), nullptr);
     Run(2.0f);
-    EXPECT_EQ(pool->Root()->parent(), go->transform());
+    EXPECT_EQ(pool->Root()->Parent(), go->GetTransform());
 }
 
 }  // namespace

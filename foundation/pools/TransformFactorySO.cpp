@@ -3,14 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/object/Documents.h"
 
-RINGLET_DEFINE_TYPE(TransformFactorySO, "TransformFactorySO") { type.Field("_prefab", &TransformFactorySO::_prefab); }
+RINGLET_DEFINE_TYPE(TransformFactorySO, "TransformFactorySO") { type.Field("_template", &TransformFactorySO::_template); }
 
 engine::Transform* TransformFactorySO::Create() {
-    engine::GameObject* prefab = _prefab.Get();
-    if (!prefab) {
-        engine::Log::Error("TransformFactorySO " + name() + " has no template to copy", this);
+    engine::SceneObject* templateObject = _template.Get();
+    if (!templateObject) {
+        engine::Log::Error("TransformFactorySO " + GetName() + " has no template to copy", this);
         return nullptr;
     }
-    engine::GameObject* copy = engine::Documents::Instantiate(*prefab);
-    return copy ? copy->transform() : nullptr;
+    engine::SceneObject* copy = engine::Documents::Instantiate(*templateObject);
+    return copy ? copy->GetTransform() : nullptr;
 }

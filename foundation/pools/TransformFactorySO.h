@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "foundation/pools/FactorySO.h"
 
 // Makes copies of an object template and answers their transforms.
@@ -7,9 +7,9 @@ class TransformFactorySO : public FactorySO<engine::Transform> {
     RINGLET_TYPE(TransformFactorySO, FactorySO<engine::Transform>)
 public:
     engine::Transform* Create() override;
-    engine::GameObject* Prefab() const { return _prefab.Get(); }
-    void Prefab(engine::GameObject* prefab) { _prefab = prefab; }
+    engine::SceneObject* Template() const { return _template.Get(); }
+    void Template(engine::SceneObject* templateObject) { _template = templateObject; }
 
 private:
-    engine::Ref<engine::GameObject> _prefab;
+    engine::Ref<engine::SceneObject> _template;
 };

@@ -23,7 +23,7 @@ void FadeManager::InitiateFade(bool fadeIn, float duration, Color) {
     if (!curtain) return;
     // The curtain is always black; the requested colour is not used.
     engine::Tween::Kill(curtain);
-    curtain->color(Color(0, 0, 0, fadeIn ? 0.0f : 1.0f));
-    engine::Tween::To(curtain, [curtain] { return curtain->color(); }, [curtain](Color c) { curtain->color(c); },
+    curtain->SetColor(Color(0, 0, 0, fadeIn ? 0.0f : 1.0f));
+    engine::Tween::To(curtain, [curtain] { return curtain->GetColor(); }, [curtain](Color c) { curtain->SetColor(c); },
                       Color(0, 0, 0, fadeIn ? 1.0f : 0.0f), duration);
 }

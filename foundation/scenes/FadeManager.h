@@ -1,11 +1,11 @@
 #pragma once
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "engine/ui/Image.h"
 #include "foundation/events/EventChannels.h"
 
 // The fade curtain: a full-screen black image faded in and out at the scene loader's request.
-class FadeManager : public engine::MonoBehaviour {
-    RINGLET_TYPE(FadeManager, engine::MonoBehaviour)
+class FadeManager : public engine::Script {
+    RINGLET_TYPE(FadeManager, engine::Script)
 public:
     void InitiateFade(bool fadeIn, float duration, engine::Color color);
 

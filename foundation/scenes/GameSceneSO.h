@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/object/Ref.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneLoading.h"
 #include "foundation/events/SerializableAsset.h"
 
 class AudioCueSO;
@@ -13,8 +13,8 @@ enum class GameSceneType { Game = 0, Menu = 1, Initialisation = 2, PersistentMan
 // Names one scene of the build and loads it.
 struct SceneReference {
     std::string sceneName;
-    std::shared_ptr<engine::AsyncOperation> LoadSceneAsync(engine::LoadSceneMode mode) const {
-        return engine::SceneManager::LoadSceneAsync(sceneName, mode);
+    std::shared_ptr<engine::SceneOperation> LoadAsync(engine::SceneLoadMode mode) const {
+        return engine::SceneLoading::LoadAsync(sceneName, mode);
     }
     static void DeclareFields(engine::RecordBuilder<SceneReference>& r) { r.Field("sceneName", &SceneReference::sceneName); }
 };
@@ -25,7 +25,7 @@ class GameSceneSO : public DescriptionBaseSO {
 public:
     GameSceneType sceneType = GameSceneType::Game;
     SceneReference sceneReference;
-    engine::Ref<engine::ScriptableObject> musicTrack;  // an audio cue; not read by the loader
+    engine::Ref<engine::DataAsset> musicTrack;  // an audio cue; not read by the loader
 };
 
 class GameplaySO : public GameSceneSO {

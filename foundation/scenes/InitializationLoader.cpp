@@ -1,7 +1,7 @@
 #include "foundation/scenes/InitializationLoader.h"
 
 #include "engine/core/Log.h"
-#include "engine/device/Application.h"
+#include "engine/device/AppEnvironment.h"
 #include "foundation/core/Static.h"
 
 RINGLET_DEFINE_TYPE(InitializationLoader, "InitializationLoader") {
@@ -12,21 +12,21 @@ RINGLET_DEFINE_TYPE(InitializationLoader, "InitializationLoader") {
 RINGLET_DEFINE_TYPE(EditorColdStartup, "EditorColdStartup") {}
 
 void InitializationLoader::Start() {
-    engine::Application::targetFrameRate(60);
-    engine::Application::vSyncCount(0);
+    engine::AppEnvironment::SetTargetFrameRate(60);
+    engine::AppEnvironment::SetVSyncCount(0);
     Static::IsColdStartup = false;
     if (!_managersScene) {
         engine::Log::Error("InitializationLoader has no managers scene to load", this);
         return;
     }
     engine::Ref<InitializationLoader> self(this);
-    _managersScene->sceneReference.LoadSceneAsync(engine::LoadSceneMode::Additive)->OnCompleted(
-        [self](engine::AsyncOperation&) {
+    _managersScene->sceneReference.LoadAsync(engine::SceneLoadMode::Additive)->OnCompleted(
+        [self](engine::SceneOperation&) {
             if (self) self->LoadEventChannel();
         });
 }
 
 void InitializationLoader::LoadEventChannel() {
     if (_loadEventChannelSO) _loadEventChannelSO->RaiseEvent(_gamePlayScene.Get(), true, false);
-    engine::SceneManager::UnloadSceneAsync(0);
+    engine::SceneLoading::UnloadAsync(0);
 }

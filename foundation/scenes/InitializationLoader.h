@@ -1,12 +1,12 @@
 #pragma once
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "foundation/events/EventChannels.h"
 #include "foundation/scenes/GameSceneSO.h"
 
 // The start-up entry of the initialisation scene: loads the managers scene, then asks the scene
 // loader for the game scene behind the loading screen and unloads the start scene.
-class InitializationLoader : public engine::MonoBehaviour {
-    RINGLET_TYPE(InitializationLoader, engine::MonoBehaviour)
+class InitializationLoader : public engine::Script {
+    RINGLET_TYPE(InitializationLoader, engine::Script)
 protected:
     void Start() override;
 
@@ -18,6 +18,6 @@ private:
 };
 
 // Marks a scene that can be played on its own; it has no behaviour.
-class EditorColdStartup : public engine::MonoBehaviour {
-    RINGLET_TYPE(EditorColdStartup, engine::MonoBehaviour)
+class EditorColdStartup : public engine::Script {
+    RINGLET_TYPE(EditorColdStartup, engine::Script)
 };

@@ -27,8 +27,8 @@ void LoadingScreenManager::OnDisable() {
 void LoadingScreenManager::FillBar(float from, float duration) {
     engine::ui::Image* bar = _progressLoading.Get();
     if (!bar) return;
-    bar->fillAmount(from);
-    engine::Tween::To(bar, [bar] { return bar->fillAmount(); }, [bar](float v) { bar->fillAmount(v); }, 1.0f, duration);
+    bar->SetFillAmount(from);
+    engine::Tween::To(bar, [bar] { return bar->FillAmount(); }, [bar](float v) { bar->SetFillAmount(v); }, 1.0f, duration);
 }
 
 void LoadingScreenManager::ToggleLoadingScreen(bool state) {
@@ -55,7 +55,7 @@ void LoadingScreenManager::ForceLoadingDone(float timeLoading) {
     engine::ui::Image* bar = _progressLoading.Get();
     if (!bar) return;
     engine::Tween::Kill(bar);
-    engine::Tween::To(bar, [bar] { return bar->fillAmount(); }, [bar](float v) { bar->fillAmount(v); }, 1.0f, timeLoading);
+    engine::Tween::To(bar, [bar] { return bar->FillAmount(); }, [bar](float v) { bar->SetFillAmount(v); }, 1.0f, timeLoading);
 }
 
 void LoadingScreenManager::HideLoading() {

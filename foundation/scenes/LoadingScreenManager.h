@@ -25,9 +25,9 @@ private:
     void FillBar(float from, float duration);
 
     engine::Ref<BoolEventChannelSO> _ToggleLoadingScreen;
-    engine::Ref<engine::GameObject> loadingInterface;
+    engine::Ref<engine::SceneObject> loadingInterface;
     engine::Ref<engine::ui::Image> _progressLoading;
-    engine::Ref<engine::RectTransform> _rectMove;
+    engine::Ref<engine::AnchoredTransform> _rectMove;
     std::array<float, 2> _rangleMove{0, 0};
     bool _isMrecShow = false;
     bool _isBannerShow = false;

@@ -56,12 +56,12 @@ protected:
             {"name": "Curtain", "rect": true, "components": [{"type": "engine.ui.Image", "id": 21}]}]}]})");
         engine::Documents::LoadScene(doc, *engine::World::Get().ActiveScene(), "loading");
         manager = LoadingScreenManager::I();
-        bar = engine::GameObject::Find("Managers")->transform()->root()->Find("Loading/Bar")->GetComponent<engine::ui::Image>();
+        bar = engine::SceneObject::Find("Managers")->GetTransform()->Root()->Find("Loading/Bar")->GetComponent<engine::ui::Image>();
         AdsGate::Install(&ads);
         AdsGate::InstallZones(&bottom, &centre);
     }
-    bool LoadingShown() { return engine::GameObject::Find("Loading") != nullptr; }
-    engine::ui::Image* Curtain() { return engine::GameObject::Find("Curtain")->GetComponent<engine::ui::Image>(); }
+    bool LoadingShown() { return engine::SceneObject::Find("Loading") != nullptr; }
+    engine::ui::Image* Curtain() { return engine::SceneObject::Find("Curtain")->GetComponent<engine::ui::Image>(); }
 
     LoadingScreenManager* manager = nullptr;
     engine::ui::Image* bar = nullptr;
@@ -79,9 +79,9 @@ TEST_F(LoadingScreenTest, ToggleFillsTheBarOverSixSecondsWhenTheAppOpenAdMayFoll
         toggle->RaiseEvent(true);
         EXPECT_TRUE(LoadingShown());
         Run(c.seconds - 0.1f);
-        EXPECT_LT(bar->fillAmount(), 1.0f) << c.seconds;
+        EXPECT_LT(bar->FillAmount(), 1.0f) << c.seconds;
         Run(0.2f);
-        EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f) << c.seconds;
+        EXPECT_FLOAT_EQ(bar->FillAmount(), 1.0f) << c.seconds;
         toggle->RaiseEvent(false);
         EXPECT_FALSE(LoadingShown());
         EXPECT_TRUE(bottom.calls.empty());  // the toggle leaves the ad zones alone
@@ -110,24 +110,24 @@ TEST_F(LoadingScreenTest, ShowAndHideRestoreTheAdZonesAsTheyWere) {
 TEST_F(LoadingScreenTest, ForceLoadingDoneFillsTheRestInTheGivenTime) {
     manager->ShowLoading(6);
     Run(1.0f);
-    float part = bar->fillAmount();
+    float part = bar->FillAmount();
     EXPECT_GT(part, 0.0f);
     EXPECT_LT(part, 1.0f);
     manager->ForceLoadingDone(0.5f);
     Run(0.55f);
-    EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 1.0f);
 }
 
 TEST_F(LoadingScreenTest, FadeInInterruptingAFadeOutStartsAgainFromClear) {
     auto* fade = dynamic_cast<FadeChannelSO*>(engine::World::Get().FindAsset("Fade"));
     fade->FadeOut(1.0f);
     Run(0.5f);
-    EXPECT_GT(Curtain()->color().a, 0.0f);
-    EXPECT_LT(Curtain()->color().a, 1.0f);
+    EXPECT_GT(Curtain()->GetColor().a, 0.0f);
+    EXPECT_LT(Curtain()->GetColor().a, 1.0f);
     fade->FadeIn(1.0f);
-    EXPECT_EQ(Curtain()->color(), engine::Color(0, 0, 0, 0));
+    EXPECT_EQ(Curtain()->GetColor(), engine::Color(0, 0, 0, 0));
     Run(1.05f);
-    EXPECT_EQ(Curtain()->color(), engine::Color(0, 0, 0, 1));
+    EXPECT_EQ(Curtain()->GetColor(), engine::Color(0, 0, 0, 1));
 }
 
 }  // namespace

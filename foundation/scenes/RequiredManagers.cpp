@@ -7,7 +7,7 @@ RINGLET_DEFINE_TYPE(RequiredManagers, "RequiredManagers") { type.Field("_manager
 
 std::vector<std::string> RequiredManagers::Missing() const {
     std::vector<std::string> missing;
-    auto all = engine::FindObjectsOfType<engine::Component>();
+    auto all = engine::FindAll<engine::Component>();
     for (const auto& name : _managers) {
         const engine::TypeInfo* type = engine::TypeRegistry::Find(name);
         bool found = false;
@@ -18,7 +18,7 @@ std::vector<std::string> RequiredManagers::Missing() const {
 }
 
 void RequiredManagers::Start() {
-    std::string scene = gameObject()->scene() ? gameObject()->scene()->name() : "?";
+    std::string scene = Owner()->GetScene() ? Owner()->GetScene()->GetName() : "?";
     for (const auto& name : Missing())
         engine::Log::Error("The scenes have no " + name + ", which the scene " + scene + " needs", this);
 }

@@ -4,8 +4,8 @@
 #include "foundation/core/Static.h"
 
 using engine::Delegate;
-using engine::LoadSceneMode;
-using engine::SceneManager;
+using engine::SceneLoadMode;
+using engine::SceneLoading;
 using engine::Tasks::Delay;
 using engine::Tasks::WaitUntil;
 
@@ -37,15 +37,15 @@ void SceneLoader::LoadGame(GameSceneSO* locationToLoad, bool showLoadingScreen, 
         UnloadPreviousScene();
         return;
     }
-    _gameplayManagerLoadingOpHandle = _gamecommonScene->sceneReference.LoadSceneAsync(LoadSceneMode::Additive);
+    _gameplayManagerLoadingOpHandle = _gamecommonScene->sceneReference.LoadAsync(SceneLoadMode::Additive);
     engine::Ref<SceneLoader> self(this);
-    _gameplayManagerLoadingOpHandle->OnCompleted([self](engine::AsyncOperation&) {
+    _gameplayManagerLoadingOpHandle->OnCompleted([self](engine::SceneOperation&) {
         if (self) self->OnGameplayManagersLoaded();
     });
 }
 
 void SceneLoader::OnGameplayManagersLoaded() {
-    _gameplayManagerScene = SceneManager::GetSceneByName(_gamecommonScene->sceneReference.sceneName);
+    _gameplayManagerScene = SceneLoading::GetSceneByName(_gamecommonScene->sceneReference.sceneName);
     UnloadPreviousScene();
 }
 
@@ -53,13 +53,13 @@ void SceneLoader::LoadMenu(GameSceneSO* menuToLoad, bool showLoadingScreen, bool
     _sceneToLoad = menuToLoad;
     _showLoadingScreen = showLoadingScreen;
     _showFade = showFade;
-    if (_gameplayManagerScene.IsValid()) SceneManager::UnloadSceneAsync(_gameplayManagerScene.name());
+    if (_gameplayManagerScene.IsValid()) SceneLoading::UnloadAsync(_gameplayManagerScene.GetName());
     UnloadPreviousScene();
 }
 
 void SceneLoader::UnloadPreviousScene() {
-    if (_currentlyLoadedScene) SceneManager::UnloadSceneAsync(_currentlyLoadedScene->sceneReference.sceneName);
-    LoadSequence().Forget();
+    if (_currentlyLoadedScene) SceneLoading::UnloadAsync(_currentlyLoadedScene->sceneReference.sceneName);
+    LoadSequence().Detach();
 }
 
 engine::Task<> SceneLoader::LoadSequence() {
@@ -67,17 +67,17 @@ engine::Task<> SceneLoader::LoadSequence() {
     if (_showLoadingScreen) ToggleLoadingScreen(true);
     co_await Delay(250);
     if (!_sceneToLoad) co_return;
-    auto op = _loadingOperationHandle = _sceneToLoad->sceneReference.LoadSceneAsync(LoadSceneMode::Additive);
-    op->allowSceneActivation(false);
-    engine::AsyncOperation* loading = op.get();  // kept alive by `op`
-    co_await WaitUntil([loading] { return loading->progress() == 0.9f; });
-    CompletionSequence(op).Forget();
+    auto op = _loadingOperationHandle = _sceneToLoad->sceneReference.LoadAsync(SceneLoadMode::Additive);
+    op->SetActivationAllowed(false);
+    engine::SceneOperation* loading = op.get();  // kept alive by `op`
+    co_await WaitUntil([loading] { return loading->GetProgress() == 0.9f; });
+    CompletionSequence(op).Detach();
 }
 
-engine::Task<> SceneLoader::CompletionSequence(std::shared_ptr<engine::AsyncOperation> op) {
-    engine::AsyncOperation* loading = op.get();  // kept alive by `op`
+engine::Task<> SceneLoader::CompletionSequence(std::shared_ptr<engine::SceneOperation> op) {
+    engine::SceneOperation* loading = op.get();  // kept alive by `op`
     _currentlyLoadedScene = _sceneToLoad;
-    if (_sceneToLoad) _currentLoadingScene = SceneManager::GetSceneByName(_sceneToLoad->sceneReference.sceneName);
+    if (_sceneToLoad) _currentLoadingScene = SceneLoading::GetSceneByName(_sceneToLoad->sceneReference.sceneName);
     if (!_isFirstLoad && !Static::IsColdStartup && !Static::IsUseNewLoading) {
         _isFirstLoad = true;
         if (AdsGate::IsCanShowAOA() && AdsGate::CountOpenGame() >= 2) {
@@ -88,12 +88,12 @@ engine::Task<> SceneLoader::CompletionSequence(std::shared_ptr<engine::AsyncOper
         }
         FadeIn(0.5f);
         co_await Delay(500);
-        op->allowSceneActivation(true);
-        co_await WaitUntil([loading] { return loading->isDone(); });
+        op->SetActivationAllowed(true);
+        co_await WaitUntil([loading] { return loading->IsDone(); });
         FadeOut(0.5f);
     } else {
-        op->allowSceneActivation(true);
-        co_await WaitUntil([loading] { return loading->isDone(); });
+        op->SetActivationAllowed(true);
+        co_await WaitUntil([loading] { return loading->IsDone(); });
     }
     if (_showLoadingScreen) {
         FadeIn(0.25f);
@@ -103,7 +103,7 @@ engine::Task<> SceneLoader::CompletionSequence(std::shared_ptr<engine::AsyncOper
         if (!_showFade) FadeOut(0.25f);
     }
     if (_showFade) FadeOut(0.25f);
-    SceneManager::SetActiveScene(_currentLoadingScene);
+    SceneLoading::SetActiveScene(_currentLoadingScene);
     if (_onSceneReady) _onSceneReady->RaiseEvent();
 }
 

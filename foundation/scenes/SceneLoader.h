@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "engine/loop/Task.h"
 #include "foundation/events/EventChannels.h"
 #include "foundation/scenes/GameSceneSO.h"
@@ -10,8 +10,8 @@
 // loading screen as asked, loads the new scene beside the common one with its activation held
 // back, on the first load of the run waits for the app-open ad, activates the scene, makes it
 // active and raises scene ready.
-class SceneLoader : public engine::MonoBehaviour {
-    RINGLET_TYPE(SceneLoader, engine::MonoBehaviour)
+class SceneLoader : public engine::Script {
+    RINGLET_TYPE(SceneLoader, engine::Script)
 public:
     void LoadGame(GameSceneSO* locationToLoad, bool showLoadingScreen, bool showFade);
     void LoadMenu(GameSceneSO* menuToLoad, bool showLoadingScreen, bool showFade);
@@ -24,7 +24,7 @@ private:
     void OnGameplayManagersLoaded();
     void UnloadPreviousScene();
     engine::Task<> LoadSequence();
-    engine::Task<> CompletionSequence(std::shared_ptr<engine::AsyncOperation> op);
+    engine::Task<> CompletionSequence(std::shared_ptr<engine::SceneOperation> op);
     void FadeIn(float duration);
     void FadeOut(float duration);
     void ToggleLoadingScreen(bool on);
@@ -37,8 +37,8 @@ private:
     engine::Ref<BoolEventChannelSO> _toggleLoadingScreen;
     engine::Ref<VoidEventChannelSO> _onSceneReady;
 
-    std::shared_ptr<engine::AsyncOperation> _loadingOperationHandle;
-    std::shared_ptr<engine::AsyncOperation> _gameplayManagerLoadingOpHandle;
+    std::shared_ptr<engine::SceneOperation> _loadingOperationHandle;
+    std::shared_ptr<engine::SceneOperation> _gameplayManagerLoadingOpHandle;
     engine::Ref<GameSceneSO> _sceneToLoad;
     engine::Ref<GameSceneSO> _currentlyLoadedScene;
     bool _showLoadingScreen = false;

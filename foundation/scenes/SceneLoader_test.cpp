@@ -29,7 +29,7 @@ class SceneLoaderTest : public engine::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::BuildSettings::Clear();
+        engine::BuildList::Clear();
         std::vector<std::pair<std::string, json>> assets;
         for (auto name : {"LoadGame", "LoadMenu"}) assets.push_back({name, {{"type", "LoadEventChannelSO"}, {"name", name}}});
         assets.push_back({"Fade", {{"type", "FadeChannelSO"}, {"name", "Fade"}}});
@@ -49,36 +49,36 @@ protected:
             {"components", json::array({{{"type", "InitializationLoader"}, {"fields", {
                 {"_managersScene", ref("ManagersScene")}, {"_gamePlayScene", ref("GameScene")},
                 {"_loadEventChannelSO", ref("LoadGame")}}}}})}}})}};
-        engine::BuildSettings::Add("Init", [init](engine::Scene& s) { Documents::LoadScene(init, s, "init"); });
-        engine::BuildSettings::Add("Managers", [managers](engine::Scene& s) { Documents::LoadScene(managers, s, "managers"); });
+        engine::BuildList::Add("Init", [init](engine::Scene& s) { Documents::LoadScene(init, s, "init"); });
+        engine::BuildList::Add("Managers", [managers](engine::Scene& s) { Documents::LoadScene(managers, s, "managers"); });
         for (auto name : {"Common", "Game", "Menu"})
-            engine::BuildSettings::Add(name, [name](engine::Scene&) { engine::GameObject::Create(std::string(name) + "Root"); });
+            engine::BuildList::Add(name, [name](engine::Scene&) { engine::SceneObject::Create(std::string(name) + "Root"); });
 
         Channel<FadeChannelSO>("Fade")->OnEventRaised += [this](bool in, float d, engine::Color) {
             Note(engine::Format(in ? "fade in {0}" : "fade out {0}", d));
         };
         Channel<BoolEventChannelSO>("Toggle")->OnEventRaised += [this](bool on) { Note(on ? "screen on" : "screen off"); };
         Channel<VoidEventChannelSO>("Ready")->OnEventRaised += [this] {
-            Note("ready, active " + engine::World::Get().ActiveScene()->name());
+            Note("ready, active " + engine::World::Get().ActiveScene()->GetName());
         };
         AdsGate::Install(&ads);
     }
     void TearDown() override {
-        engine::BuildSettings::Clear();
+        engine::BuildList::Clear();
         EngineTest::TearDown();
     }
     template <class T>
     T* Channel(const char* name) { return dynamic_cast<T*>(engine::World::Get().FindAsset(name)); }
     void Note(const std::string& what) {
-        events.push_back(engine::Format("{0:F2} {1}", engine::Time::timeAsDouble() - start, what));
+        events.push_back(engine::Format("{0:F2} {1}", engine::Time::GameTimeExact() - start, what));
     }
     void StartFromInit() {
-        engine::SceneManager::LoadSceneAsync("Init");
-        start = engine::Time::timeAsDouble();
+        engine::SceneLoading::LoadAsync("Init");
+        start = engine::Time::GameTimeExact();
     }
     void LoadManagersOnly() {
-        auto op = engine::SceneManager::LoadSceneAsync("Managers", engine::LoadSceneMode::Additive);
-        RunUntil([&] { return op->isDone(); });
+        auto op = engine::SceneLoading::LoadAsync("Managers", engine::SceneLoadMode::Additive);
+        RunUntil([&] { return op->IsDone(); });
     }
     bool Ready() const { return !events.empty() && events.back().find("ready") != std::string::npos; }
 
@@ -101,9 +101,9 @@ TEST_F(SceneLoaderTest, InitialisationEntryFirstLoadWaitsOneSecondWithoutTheAd) 
     EXPECT_EQ(events[5].substr(5), "fade out 0.25");  // clears the curtain the loading screen left
     EXPECT_EQ(events[6].substr(5), "ready, active Game");
     EXPECT_TRUE(ads.shown.empty());
-    EXPECT_EQ(engine::World::Get().ActiveScene()->name(), "Game");
-    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Init").IsValid());
-    EXPECT_TRUE(engine::SceneManager::GetSceneByName("Common").IsValid());
+    EXPECT_EQ(engine::World::Get().ActiveScene()->GetName(), "Game");
+    EXPECT_FALSE(engine::SceneLoading::GetSceneByName("Init").IsValid());
+    EXPECT_TRUE(engine::SceneLoading::GetSceneByName("Common").IsValid());
     // 250 ms before the load, the load itself, 1 s wait, 0.5 s after the fade in, 0.25 s after.
     double screenOn = std::stod(events[0]);
     double fadeIn = std::stod(events[1]);
@@ -128,7 +128,7 @@ TEST_F(SceneLoaderTest, LoadingSceneEntryAndLaterRequestsNeverTakeTheFirstLoadBr
     ads.canShow = true;
     ads.starts = 5;
     LoadManagersOnly();
-    start = engine::Time::timeAsDouble();
+    start = engine::Time::GameTimeExact();
     Channel<LoadEventChannelSO>("LoadGame")->RaiseEvent(dynamic_cast<GameSceneSO*>(engine::World::Get().FindAsset("GameScene")), false, true);
     ASSERT_TRUE(RunUntil([&] { return Ready(); }, 2000));
     ASSERT_EQ(events.size(), 3u);
@@ -143,35 +143,35 @@ TEST_F(SceneLoaderTest, LoadingSceneEntryAndLaterRequestsNeverTakeTheFirstLoadBr
     ASSERT_TRUE(RunUntil([&] { return Ready(); }, 2000));
     EXPECT_EQ(events.size(), 3u);
     EXPECT_TRUE(ads.shown.empty());
-    EXPECT_EQ(engine::GameObject::Find("CommonRoot")->scene()->name(), "Common");  // loaded once
+    EXPECT_EQ(engine::SceneObject::Find("CommonRoot")->GetScene()->GetName(), "Common");  // loaded once
 }
 
 TEST_F(SceneLoaderTest, RequestWithoutScreenOrFadeStillWaitsAndMenuUnloadsTheCommonScene) {
     Static::IsColdStartup = true;  // not a first load
     LoadManagersOnly();
-    start = engine::Time::timeAsDouble();
+    start = engine::Time::GameTimeExact();
     Channel<LoadEventChannelSO>("LoadGame")->RaiseEvent(dynamic_cast<GameSceneSO*>(engine::World::Get().FindAsset("GameScene")), false, false);
     ASSERT_TRUE(RunUntil([&] { return Ready(); }, 2000));
     ASSERT_EQ(events.size(), 1u);
     EXPECT_GE(std::stod(events[0]), 0.25);
-    EXPECT_TRUE(engine::SceneManager::GetSceneByName("Common").IsValid());
+    EXPECT_TRUE(engine::SceneLoading::GetSceneByName("Common").IsValid());
     events.clear();
     Channel<LoadEventChannelSO>("LoadMenu")->RaiseEvent(dynamic_cast<GameSceneSO*>(engine::World::Get().FindAsset("MenuScene")), false, false);
     ASSERT_TRUE(RunUntil([&] { return Ready(); }, 2000));
-    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Common").IsValid());
-    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Game").IsValid());
-    EXPECT_EQ(engine::World::Get().ActiveScene()->name(), "Menu");
+    EXPECT_FALSE(engine::SceneLoading::GetSceneByName("Common").IsValid());
+    EXPECT_FALSE(engine::SceneLoading::GetSceneByName("Game").IsValid());
+    EXPECT_EQ(engine::World::Get().ActiveScene()->GetName(), "Menu");
 }
 
 TEST_F(SceneLoaderTest, ActivationWaitEndsOnlyAtExactlyPointNine) {
     // A load that never reaches exactly 0.9 is never activated.
     Static::IsColdStartup = true;
     LoadManagersOnly();
-    engine::SceneManager::SetLoadFrames(1000000);
+    engine::SceneLoading::SetLoadFrames(1000000);
     Channel<LoadEventChannelSO>("LoadGame")->RaiseEvent(dynamic_cast<GameSceneSO*>(engine::World::Get().FindAsset("GameScene")), false, false);
     Run(5.0f);
     EXPECT_FALSE(Ready());
-    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Game").IsValid());
+    EXPECT_FALSE(engine::SceneLoading::GetSceneByName("Game").IsValid());
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #pragma once
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "foundation/events/EventChannels.h"
 
 // A menu whose start button raises the new-game channel.
-class UIMenu : public engine::MonoBehaviour {
-    RINGLET_TYPE(UIMenu, engine::MonoBehaviour)
+class UIMenu : public engine::Script {
+    RINGLET_TYPE(UIMenu, engine::Script)
 public:
     void StartGame_OnClick() {
         if (_startNewGameEvent) _startNewGameEvent->RaiseEvent();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/StaticReset.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/tween/Tween.h"
 
 RINGLET_DEFINE_TYPE(PanelBase, "PanelBase") {
@@ -27,25 +27,25 @@ namespace {
                                                  true);
 }  // namespace
 
-void PanelBase::Awake() {
+void PanelBase::OnCreate() {
     FetchParts();
     // A panel laid out interactable in the scene starts as the shown one.
-    _isShow = _canvasGroup && _canvasGroup->interactable();
+    _isShow = _canvasGroup && _canvasGroup->Interactable();
 }
 
 void PanelBase::FetchParts() {
     _canvasGroup = GetComponent<engine::ui::CanvasGroup>();
     _canvases.clear();
-    for (auto* canvas : GetComponentsInChildren<engine::ui::Canvas>(false)) _canvases.emplace_back(canvas);
+    for (auto* canvas : FindAllInChildren<engine::ui::Canvas>(false)) _canvases.emplace_back(canvas);
 }
 
 void PanelBase::SetVisible(bool visible) {
     if (auto* group = _canvasGroup.Get()) {
-        group->interactable(visible);
-        group->alpha(visible ? 1.0f : 0.0f);
+        group->SetInteractable(visible);
+        group->SetAlpha(visible ? 1.0f : 0.0f);
     }
     for (auto& canvas : _canvases)
-        if (canvas) canvas->enabled(visible);
+        if (canvas) canvas->SetEnabled(visible);
 }
 
 void PanelBase::Show(Callback callBack) {

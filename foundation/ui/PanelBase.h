@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/loop/MonoBehaviour.h"
+#include "engine/loop/Script.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DesignerEvent.h"
@@ -16,8 +16,8 @@
 // Its timers run on game time, so the callbacks wait while the time scale is 0. A hide that
 // completes after a later show leaves the panel shown: only a panel still counted as hidden is
 // taken away.
-class PanelBase : public engine::MonoBehaviour, public IShowHide {
-    RINGLET_TYPE(PanelBase, engine::MonoBehaviour)
+class PanelBase : public engine::Script, public IShowHide {
+    RINGLET_TYPE(PanelBase, engine::Script)
 public:
     // Shows the panel; callBack runs once its longest element animation is over (on a later
     // tween update even when there are none).
@@ -39,7 +39,7 @@ public:
     engine::Event<void()> OnHideAction;
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
     std::vector<engine::Ref<UIElementAnim>> _uiAnimElements;
     engine::ui::DesignerEvent<> _onShow;

@@ -16,8 +16,8 @@ namespace {
 using nlohmann::json;
 
 // Notes what the panel's designer events call, next to the panel's own events.
-class PanelRecorder : public engine::MonoBehaviour {
-    RINGLET_TYPE(PanelRecorder, engine::MonoBehaviour)
+class PanelRecorder : public engine::Script {
+    RINGLET_TYPE(PanelRecorder, engine::Script)
 public:
     std::vector<std::string> calls;
     void Showed() { calls.push_back("onShow"); }
@@ -29,7 +29,7 @@ RINGLET_DEFINE_TYPE(PanelRecorder, "PanelBaseTest.Recorder") {
 }
 
 json Wired(int target, const char* method) {
-    return {{"m_PersistentCalls", json::array({{{"m_Target", {{"ref", target}}}, {"m_MethodName", method}}})}};
+    return {{"wiredCalls", json::array({{{"target", {{"ref", target}}}, {"methodName", method}}})}};
 }
 
 class PanelBaseTest : public engine::EngineTest {
@@ -59,7 +59,7 @@ protected:
                  {{"name", "Panel"}, {"id", 10}, {"rect", true},
                   {"components", json::array({
                       {{"type", "engine.ui.CanvasGroup"}, {"id", 11},
-                       {"fields", {{"m_Alpha", startShown ? 1 : 0}, {"m_Interactable", startShown}}}},
+                       {"fields", {{"alpha", startShown ? 1 : 0}, {"interactable", startShown}}}},
                       {{"type", "PanelBase"}, {"id", 12},
                        {"fields", {{"_uiAnimElements", refs}, {"_timeDelayHide", timeDelayHide},
                                    {"_onShow", Wired(31, "Showed")}, {"_onHide", Wired(31, "Hidden")}}}}})},
@@ -67,20 +67,20 @@ protected:
                  {{"name", "Recorder"}, {"id", 30},
                   {"components", json::array({{{"type", "PanelBaseTest.Recorder"}, {"id", 31}}})}}})}}})}};
         engine::Documents::LoadScene(doc, *engine::World::Get().ActiveScene(), "panel");
-        ASSERT_TRUE(log().Entries().empty()) << log().Entries().front().text;
-        auto* root = engine::GameObject::Find("Screens")->transform();
-        panel = root->Find("Panel")->gameObject()->GetComponent<PanelBase>();
+        ASSERT_TRUE(Logged().Entries().empty()) << Logged().Entries().front().text;
+        auto* root = engine::SceneObject::Find("Screens")->GetTransform();
+        panel = root->Find("Panel")->Owner()->GetComponent<PanelBase>();
         group = panel->GetComponent<engine::ui::CanvasGroup>();
-        layer = root->Find("Panel/Layer")->gameObject()->GetComponent<engine::ui::Canvas>();
-        spare = root->Find("Panel/Spare")->gameObject()->GetComponent<engine::ui::Canvas>();
-        recorder = root->Find("Recorder")->gameObject()->GetComponent<PanelRecorder>();
+        layer = root->Find("Panel/Layer")->Owner()->GetComponent<engine::ui::Canvas>();
+        spare = root->Find("Panel/Spare")->Owner()->GetComponent<engine::ui::Canvas>();
+        recorder = root->Find("Recorder")->Owner()->GetComponent<PanelRecorder>();
         PanelBase::OnEventShow += [this] { recorder->calls.push_back("OnEventShow"); };
         PanelBase::OnEventHide += [this] { recorder->calls.push_back("OnEventHide"); };
         panel->OnHideAction += [this] { recorder->calls.push_back("OnHideAction"); };
     }
 
-    bool Visible() const { return group->interactable() && group->alpha() == 1 && layer->enabled(); }
-    bool Gone() const { return !group->interactable() && group->alpha() == 0 && !layer->enabled(); }
+    bool Visible() const { return group->Interactable() && group->GetAlpha() == 1 && layer->Enabled(); }
+    bool Gone() const { return !group->Interactable() && group->GetAlpha() == 0 && !layer->Enabled(); }
     IShowHide::Callback Note(const std::string& what) {
         return [this, what] { recorder->calls.push_back(what); };
     }
@@ -102,9 +102,9 @@ TEST_F(PanelBaseTest, CountsAsShownWhenLaidOutInteractable) {
     EXPECT_TRUE(panel->IsShow());
     engine::Documents::LoadScene(
         json::parse(R"({"objects": [{"name": "Other", "rect": true, "components": [
-            {"type": "engine.ui.CanvasGroup", "fields": {"m_Interactable": false}}, {"type": "PanelBase"}]}]})"),
+            {"type": "engine.ui.CanvasGroup", "fields": {"interactable": false}}, {"type": "PanelBase"}]}]})"),
         *engine::World::Get().ActiveScene(), "other");
-    EXPECT_FALSE(engine::GameObject::Find("Other")->GetComponent<PanelBase>()->IsShow());
+    EXPECT_FALSE(engine::SceneObject::Find("Other")->GetComponent<PanelBase>()->IsShow());
 }
 
 TEST_F(PanelBaseTest, ShowWithoutAnimationsShowsAtOnceAndCallsBackOnTheNextUpdate) {
@@ -113,7 +113,7 @@ TEST_F(PanelBaseTest, ShowWithoutAnimationsShowsAtOnceAndCallsBackOnTheNextUpdat
 
     EXPECT_TRUE(panel->IsShow());
     EXPECT_TRUE(Visible());
-    EXPECT_FALSE(spare->enabled());
+    EXPECT_FALSE(spare->Enabled());
     EXPECT_EQ(Calls(), (std::vector<std::string>{"onShow", "OnEventShow"}));
 
     Frame();
@@ -183,7 +183,7 @@ TEST_F(PanelBaseTest, HidingAHiddenPanelRaisesEverythingAgain) {
 
 TEST_F(PanelBaseTest, CallbacksWaitWhileTheTimeScaleIsZero) {
     Build({0.25f}, 0.5f);
-    engine::Time::timeScale(0);
+    engine::Time::SetScale(0);
     panel->Show(Note("shown"));
     Run(2);
     panel->Hide(Note("hidden"));
@@ -191,7 +191,7 @@ TEST_F(PanelBaseTest, CallbacksWaitWhileTheTimeScaleIsZero) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"onShow", "OnEventShow", "onHide", "OnEventHide", "OnHideAction"}));
     EXPECT_TRUE(Visible());
 
-    engine::Time::timeScale(1);
+    engine::Time::SetScale(1);
     Run(0.3f);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"shown"}));
     Run(0.3f);
@@ -222,10 +222,10 @@ TEST_F(PanelBaseTest, ADestroyedPanelDropsItsPendingCallbacks) {
     Build({0.25f}, 0.5f, true);
     panel->Hide(Note("hidden"));
     recorder->calls.clear();
-    engine::Object::Destroy(panel->gameObject());
+    engine::Object::Destroy(panel->Owner());
     Run(1);
     EXPECT_TRUE(Calls().empty());
-    EXPECT_TRUE(log().Entries().empty());
+    EXPECT_TRUE(Logged().Entries().empty());
 }
 
 }  // namespace

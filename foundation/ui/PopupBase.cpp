@@ -1,6 +1,6 @@
 #include "foundation/ui/PopupBase.h"
 
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/tween/Tween.h"
 
 RINGLET_DEFINE_TYPE(PopupBase, "PopupBase") {
@@ -13,7 +13,7 @@ RINGLET_DEFINE_TYPE(PopupBase, "PopupBase") {
 
 void PopupBase::Show() {
     _tweenDelaySetActiveFalse.Kill();
-    gameObject()->SetActive(true);
+    Owner()->SetActive(true);
     _onShow.Invoke();
 }
 
@@ -21,7 +21,7 @@ void PopupBase::Hide() {
     // A second hide within the delay leaves the first one's timing as it is.
     if (!_tweenDelaySetActiveFalse.IsActive()) {
         _tweenDelaySetActiveFalse =
-            engine::Tween::DelayedCall(_timeDelayHide, [this] { gameObject()->SetActive(false); }, true).SetTarget(this);
+            engine::Tween::DelayedCall(_timeDelayHide, [this] { Owner()->SetActive(false); }, true).SetTarget(this);
     }
     _onHide.Invoke();
 }

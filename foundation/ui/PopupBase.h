@@ -1,13 +1,13 @@
 #pragma once
-#include "engine/loop/MonoBehaviour.h"
-#include "engine/tween/Tweener.h"
+#include "engine/loop/Script.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/DesignerEvent.h"
 
 // A pop-up that switches its own scene object: on at once when shown, off a delay after it is
 // hidden. The delay runs on real time, so a pop-up over a paused game (time scale 0) still goes.
 // Showing it again within the delay keeps it on.
-class PopupBase : public engine::MonoBehaviour {
-    RINGLET_TYPE(PopupBase, engine::MonoBehaviour)
+class PopupBase : public engine::Script {
+    RINGLET_TYPE(PopupBase, engine::Script)
 public:
     virtual void Show();
     virtual void Hide();
@@ -18,5 +18,5 @@ protected:
     engine::ui::DesignerEvent<> _onShow;
     engine::ui::DesignerEvent<> _onHide;
     float _timeDelayHide = 0;
-    engine::Tweener _tweenDelaySetActiveFalse;
+    engine::TweenHandle _tweenDelaySetActiveFalse;
 };

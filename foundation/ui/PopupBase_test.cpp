@@ -14,8 +14,8 @@ namespace {
 
 using nlohmann::json;
 
-class PopupRecorder : public engine::MonoBehaviour {
-    RINGLET_TYPE(PopupRecorder, engine::MonoBehaviour)
+class PopupRecorder : public engine::Script {
+    RINGLET_TYPE(PopupRecorder, engine::Script)
 public:
     std::vector<std::string> calls;
     void Showed() { calls.push_back("onShow"); }
@@ -30,8 +30,8 @@ RINGLET_DEFINE_TYPE(PopupRecorder, "PopupBaseTest.Recorder") {
 const char* kScene = R"({"objects": [
   {"name": "Popup", "id": 1, "rect": true, "components": [
      {"type": "PopupBase", "id": 2, "fields": {"_timeDelayHide": 1,
-        "_onShow": {"m_PersistentCalls": [{"m_Target": {"ref": 4}, "m_MethodName": "Showed"}]},
-        "_onHide": {"m_PersistentCalls": [{"m_Target": {"ref": 4}, "m_MethodName": "Hidden"}]}}}]},
+        "_onShow": {"wiredCalls": [{"target": {"ref": 4}, "methodName": "Showed"}]},
+        "_onHide": {"wiredCalls": [{"target": {"ref": 4}, "methodName": "Hidden"}]}}}]},
   {"name": "Recorder", "id": 3, "components": [{"type": "PopupBaseTest.Recorder", "id": 4}]}
 ]})";
 
@@ -40,13 +40,13 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Documents::LoadScene(json::parse(kScene), *engine::World::Get().ActiveScene(), "popup");
-        ASSERT_TRUE(log().Entries().empty()) << log().Entries().front().text;
-        object = engine::GameObject::Find("Popup");
+        ASSERT_TRUE(Logged().Entries().empty()) << Logged().Entries().front().text;
+        object = engine::SceneObject::Find("Popup");
         popup = object->GetComponent<PopupBase>();
-        recorder = engine::GameObject::Find("Recorder")->GetComponent<PopupRecorder>();
+        recorder = engine::SceneObject::Find("Recorder")->GetComponent<PopupRecorder>();
     }
 
-    engine::GameObject* object = nullptr;
+    engine::SceneObject* object = nullptr;
     PopupBase* popup = nullptr;
     PopupRecorder* recorder = nullptr;
 };
@@ -54,15 +54,15 @@ protected:
 TEST_F(PopupBaseTest, HideSwitchesOffAfterItsDelayOfRealTimeEvenWhilePaused) {
     object->SetActive(false);
     popup->Show();
-    EXPECT_TRUE(object->activeSelf());
+    EXPECT_TRUE(object->IsActiveSelf());
 
-    engine::Time::timeScale(0);
+    engine::Time::SetScale(0);
     popup->Hide();
     EXPECT_EQ(recorder->calls, (std::vector<std::string>{"onShow", "onHide"}));
     Run(0.95f);
-    EXPECT_TRUE(object->activeSelf());
+    EXPECT_TRUE(object->IsActiveSelf());
     Run(0.1f);
-    EXPECT_FALSE(object->activeSelf());
+    EXPECT_FALSE(object->IsActiveSelf());
 }
 
 TEST_F(PopupBaseTest, ShownAgainWithinItsDelayStaysOn) {
@@ -70,14 +70,14 @@ TEST_F(PopupBaseTest, ShownAgainWithinItsDelayStaysOn) {
     Run(0.5f);
     popup->Show();
     Run(1);
-    EXPECT_TRUE(object->activeSelf());
+    EXPECT_TRUE(object->IsActiveSelf());
 
     // The next hide counts its delay from its own call.
     popup->Hide();
     Run(0.95f);
-    EXPECT_TRUE(object->activeSelf());
+    EXPECT_TRUE(object->IsActiveSelf());
     Run(0.1f);
-    EXPECT_FALSE(object->activeSelf());
+    EXPECT_FALSE(object->IsActiveSelf());
 }
 
 TEST_F(PopupBaseTest, ASecondHideKeepsTheFirstOnesTiming) {
@@ -86,7 +86,7 @@ TEST_F(PopupBaseTest, ASecondHideKeepsTheFirstOnesTiming) {
     popup->Hide();
     EXPECT_EQ(recorder->calls, (std::vector<std::string>{"onHide", "onHide"}));
     Run(0.55f);
-    EXPECT_FALSE(object->activeSelf());
+    EXPECT_FALSE(object->IsActiveSelf());
 
     // A show after both hides stops the one pending switch-off.
     popup->Show();
@@ -96,15 +96,15 @@ TEST_F(PopupBaseTest, ASecondHideKeepsTheFirstOnesTiming) {
     Run(0.2f);
     popup->Show();
     Run(1.5f);
-    EXPECT_TRUE(object->activeSelf());
+    EXPECT_TRUE(object->IsActiveSelf());
 }
 
 TEST_F(PopupBaseTest, DestroyingThePopupCancelsItsPendingHide) {
     popup->Hide();
     engine::Object::Destroy(popup);
     Run(2);
-    EXPECT_TRUE(object->activeSelf());
-    EXPECT_TRUE(log().Entries().empty());
+    EXPECT_TRUE(object->IsActiveSelf());
+    EXPECT_TRUE(Logged().Entries().empty());
 }
 
 }  // namespace

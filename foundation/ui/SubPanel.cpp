@@ -1,7 +1,7 @@
 #include "foundation/ui/SubPanel.h"
 
 #include "engine/core/Log.h"
-#include "engine/object/RectTransform.h"
+#include "engine/object/AnchoredTransform.h"
 
 RINGLET_DEFINE_TYPE(SubPanel, "SubPanel") {
     type.Field("_onShow", &SubPanel::_onShow);
@@ -14,7 +14,7 @@ RINGLET_DEFINE_TYPE(SubPanel, "SubPanel") {
     type.Method("Hide_Editor", &SubPanel::Hide_Editor);
 }
 
-bool SubPanel::IsShow() const { return _panel && _panel->activeInHierarchy(); }
+bool SubPanel::IsShow() const { return _panel && _panel->IsActiveInTree(); }
 
 void SubPanel::Show(Callback callBack) {
     if (_isShow) return;
@@ -64,19 +64,19 @@ void SubPanel::Hide_Editor() { OnHide(); }
 
 void SubPanel::Reset() {
     MyBehaviour::Reset();
-    if (transform()->childCount() == 0)
+    if (GetTransform()->ChildCount() == 0)
         _panel = CreatePanel();
     else if (!_panel)
-        _panel = transform()->GetChild(0)->gameObject();
-    _isShow = _panel && _panel->activeInHierarchy();
+        _panel = GetTransform()->GetChild(0)->Owner();
+    _isShow = _panel && _panel->IsActiveInTree();
     _isHide = !_isShow;
 }
 
-engine::GameObject* SubPanel::CreatePanel() {
+engine::SceneObject* SubPanel::CreatePanel() {
     // Under a user-interface object the child is one too, so it can be laid out.
-    bool ui = dynamic_cast<engine::RectTransform*>(transform()) != nullptr;
-    engine::GameObject* panel =
-        (ui ? engine::GameObject::CreateUI("Panel", transform()) : engine::GameObject::Create("Panel", transform())).Get();
+    bool ui = dynamic_cast<engine::AnchoredTransform*>(GetTransform()) != nullptr;
+    engine::SceneObject* panel =
+        (ui ? engine::SceneObject::CreateUI("Panel", GetTransform()) : engine::SceneObject::Create("Panel", GetTransform())).Get();
     panel->SetActive(true);
     return panel;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/ui/DesignerEvent.h"
 #include "foundation/core/MyBehaviour.h"
 #include "foundation/core/MySO.h"
@@ -25,7 +25,7 @@ public:
 
     bool IsShow() const;
     // A new active child "Panel" under this object.
-    engine::GameObject* CreatePanel();
+    engine::SceneObject* CreatePanel();
 
 protected:
     // Design-time reset: adopts the first child (or makes one) and takes the flags from it.
@@ -38,5 +38,5 @@ protected:
     // A sound asset; it is played through its type's "PlaySound", so any asset that declares
     // one will do.
     engine::Ref<MySO> _sfxShow;
-    engine::Ref<engine::GameObject> _panel;
+    engine::Ref<engine::SceneObject> _panel;
 };

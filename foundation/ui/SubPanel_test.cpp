@@ -23,8 +23,8 @@ public:
 };
 RINGLET_DEFINE_TYPE(NotingSound, "SubPanelTest.Sound") { type.Method("PlaySound", &NotingSound::PlaySound); }
 
-class SubPanelRecorder : public engine::MonoBehaviour {
-    RINGLET_TYPE(SubPanelRecorder, engine::MonoBehaviour)
+class SubPanelRecorder : public engine::Script {
+    RINGLET_TYPE(SubPanelRecorder, engine::Script)
 public:
     void Showed() { gTrace.push_back("onShow"); }
     void Hidden() { gTrace.push_back("onHide"); }
@@ -35,7 +35,7 @@ RINGLET_DEFINE_TYPE(SubPanelRecorder, "SubPanelTest.Recorder") {
 }
 
 json Wired(const char* method) {
-    return {{"m_PersistentCalls", json::array({{{"m_Target", {{"ref", 31}}}, {"m_MethodName", method}}})}};
+    return {{"wiredCalls", json::array({{{"target", {{"ref", 31}}}, {"methodName", method}}})}};
 }
 
 class SubPanelTest : public engine::EngineTest {
@@ -58,12 +58,12 @@ protected:
             {{"name", "Recorder"}, {"id", 30},
              {"components", json::array({{{"type", "SubPanelTest.Recorder"}, {"id", 31}}})}}})}};
         engine::Documents::LoadScene(doc, *engine::World::Get().ActiveScene(), "win");
-        ASSERT_TRUE(log().Entries().empty()) << log().Entries().front().text;
-        sub = engine::GameObject::Find("Win")->GetComponent<SubPanel>();
-        child = sub->transform()->GetChild(0)->gameObject();
+        ASSERT_TRUE(Logged().Entries().empty()) << Logged().Entries().front().text;
+        sub = engine::SceneObject::Find("Win")->GetComponent<SubPanel>();
+        child = sub->GetTransform()->GetChild(0)->Owner();
     }
     SubPanel::Callback Note() {
-        return [this] { gTrace.push_back(child->activeSelf() ? "callback, panel on" : "callback, panel off"); };
+        return [this] { gTrace.push_back(child->IsActiveSelf() ? "callback, panel on" : "callback, panel off"); };
     }
     std::vector<std::string> Trace() {
         auto out = gTrace;
@@ -72,7 +72,7 @@ protected:
     }
 
     SubPanel* sub = nullptr;
-    engine::GameObject* child = nullptr;
+    engine::SceneObject* child = nullptr;
 };
 
 TEST_F(SubPanelTest, CallsBackWithinTheCallThenRaisesItsEventThenPlaysOnShow) {
@@ -87,7 +87,7 @@ TEST_F(SubPanelTest, CallsBackWithinTheCallThenRaisesItsEventThenPlaysOnShow) {
 
     sub->Show();
     EXPECT_EQ(Trace(), (std::vector<std::string>{"onShow", "sound"}));
-    EXPECT_TRUE(child->activeSelf());
+    EXPECT_TRUE(child->IsActiveSelf());
 }
 
 TEST_F(SubPanelTest, ARepeatedShowOrHideDoesNothingAtAll) {
@@ -99,14 +99,14 @@ TEST_F(SubPanelTest, ARepeatedShowOrHideDoesNothingAtAll) {
     EXPECT_FALSE(sub->IsShow());
     sub->Show(Note());
     EXPECT_TRUE(Trace().empty());
-    EXPECT_FALSE(child->activeSelf());
+    EXPECT_FALSE(child->IsActiveSelf());
 
     sub->Hide();
     Trace();
     child->SetActive(true);
     sub->Hide(Note());
     EXPECT_TRUE(Trace().empty());
-    EXPECT_TRUE(child->activeSelf());
+    EXPECT_TRUE(child->IsActiveSelf());
 }
 
 TEST_F(SubPanelTest, BothFlagsStoredFalseLetTheFirstShowAndTheFirstHideThrough) {
@@ -114,7 +114,7 @@ TEST_F(SubPanelTest, BothFlagsStoredFalseLetTheFirstShowAndTheFirstHideThrough) 
     sub->Hide(Note());
     EXPECT_EQ(Trace(), (std::vector<std::string>{"callback, panel off", "onHide"}));
 
-    engine::Object::DestroyImmediate(sub->gameObject());
+    engine::Object::DestroyNow(sub->Owner());
     Build(false, false, false);
     sub->Show(Note());
     EXPECT_EQ(Trace(), (std::vector<std::string>{"callback, panel on", "onShow", "sound"}));
@@ -124,23 +124,23 @@ TEST_F(SubPanelTest, WithoutASoundShowIsSilent) {
     Build(false, true, false, nullptr);
     sub->Show();
     EXPECT_EQ(Trace(), (std::vector<std::string>{"onShow"}));
-    EXPECT_TRUE(log().Entries().empty());
+    EXPECT_TRUE(Logged().Entries().empty());
 }
 
 TEST_F(SubPanelTest, ASoundAssetThatCannotPlayIsNamedInAWarning) {
     Build(false, true, false, {{"asset", "Plain"}});
     sub->Show();
     EXPECT_EQ(Trace(), (std::vector<std::string>{"onShow"}));
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "Plain (MyLib.MySO) has no PlaySound to play"));
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::Warning, "Plain (MyLib.MySO) has no PlaySound to play"));
 }
 
 TEST_F(SubPanelTest, EditorButtonsSwitchTheChildWithoutEventsOrSound) {
     Build(true, false, true);
     sub->Hide_Editor();
-    EXPECT_FALSE(child->activeSelf());
+    EXPECT_FALSE(child->IsActiveSelf());
     sub->Show_Editor();
     sub->Show_Editor();
-    EXPECT_TRUE(child->activeSelf());
+    EXPECT_TRUE(child->IsActiveSelf());
     EXPECT_TRUE(Trace().empty());
 }
 
@@ -151,10 +151,10 @@ TEST_F(SubPanelTest, DesignTimeResetAdoptsTheFirstChildOrMakesOne) {
     sub->Show();
     EXPECT_EQ(Trace(), (std::vector<std::string>{"onShow", "sound"}));
 
-    auto* bare = engine::GameObject::CreateUI("Bare").Get()->AddComponent<SubPanel>();
+    auto* bare = engine::SceneObject::CreateUI("Bare").Get()->AddComponent<SubPanel>();
     engine::World::Get().RunReset(bare);
-    ASSERT_EQ(bare->transform()->childCount(), 1);
-    EXPECT_EQ(bare->transform()->GetChild(0)->gameObject()->name(), "Panel");
+    ASSERT_EQ(bare->GetTransform()->ChildCount(), 1);
+    EXPECT_EQ(bare->GetTransform()->GetChild(0)->Owner()->GetName(), "Panel");
     EXPECT_TRUE(bare->IsShow());
     // Made shown, so a show is a repeat and a hide goes through.
     bare->Show();

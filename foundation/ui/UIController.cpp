@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 
 RINGLET_DEFINE_TYPE(UIController, "UIController") {
     type.Field("_panelOverides", &UIController::_panelOverides);
 }
 
-void UIController::Awake() {
-    Singleton<UIController>::Awake();
+void UIController::OnCreate() {
+    Singleton<UIController>::OnCreate();
     _panelBases.clear();
     _mapper.clear();
-    for (auto* panel : GetComponentsInChildren<PanelBase>(true)) {
+    for (auto* panel : FindAllInChildren<PanelBase>(true)) {
         _panelBases.emplace_back(panel);
         const std::string& key = panel->GetType().fullName;
         // A duplicate keeps its place in _panelBases: shows still hide it.

@@ -34,7 +34,7 @@ public:
     PanelBase* PrePanel() const { return _prePanel.Get(); }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     PanelBase* Find(const std::string& key) const;

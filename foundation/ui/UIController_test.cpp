@@ -43,7 +43,7 @@ json Panel(const std::string& name, int id, const std::string& type, bool shown,
     return {{"name", name}, {"id", id}, {"rect", true}, {"active", active},
             {"components", json::array({
                 {{"type", "engine.ui.CanvasGroup"}, {"id", id + 1},
-                 {"fields", {{"m_Alpha", shown ? 1 : 0}, {"m_Interactable", shown}}}},
+                 {"fields", {{"alpha", shown ? 1 : 0}, {"interactable", shown}}}},
                 {{"type", type}, {"id", id + 2}, {"fields", {{"_timeDelayHide", 0.5}}}}})}};
 }
 
@@ -77,7 +77,7 @@ protected:
     }
 
     PanelBase* P(const char* name) const {
-        return engine::GameObject::Find("UI")->transform()->Find(name)->gameObject()->GetComponent<PanelBase>();
+        return engine::SceneObject::Find("UI")->GetTransform()->Find(name)->Owner()->GetComponent<PanelBase>();
     }
 
     UIController* ui = nullptr;
@@ -85,8 +85,8 @@ protected:
 };
 
 TEST_F(UIControllerTest, KeysEachPanelByItsOwnFullTypeNameAndKeepsTheFirstOfADuplicate) {
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "UIControllerTest.Chathas been register !"));
-    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(Logged().Contains(engine::LogLevel::Warning, "UIControllerTest.Chathas been register !"));
+    EXPECT_EQ(Logged().Count(engine::LogLevel::Warning), 1);
 
     EXPECT_EQ(ui->Get<HomePanel>(), P("Home"));
     EXPECT_EQ(ui->Get<HomeAgainPanel>(), P("HomeAgain"));
@@ -107,8 +107,8 @@ TEST_F(UIControllerTest, ShowHidesEveryOtherNonOverridePanelOnceBeforeItsShowEve
     Run(1);
     EXPECT_TRUE(called);
     EXPECT_TRUE(P("Banner")->IsShow());
-    EXPECT_TRUE(P("Banner")->GetComponent<engine::ui::CanvasGroup>()->interactable());
-    EXPECT_FALSE(P("Home")->GetComponent<engine::ui::CanvasGroup>()->interactable());
+    EXPECT_TRUE(P("Banner")->GetComponent<engine::ui::CanvasGroup>()->Interactable());
+    EXPECT_FALSE(P("Home")->GetComponent<engine::ui::CanvasGroup>()->Interactable());
 }
 
 TEST_F(UIControllerTest, HideHidesOnlyThatPanel) {
@@ -120,12 +120,12 @@ TEST_F(UIControllerTest, HideHidesOnlyThatPanel) {
 }
 
 TEST_F(UIControllerTest, AnUnregisteredTypeWarnsAndDoesNothingElse) {
-    log().Clear();
+    Logged().Clear();
     ui->Show<MissingPanel>();
     ui->Hide<MissingPanel>();
     EXPECT_EQ(ui->Get<MissingPanel>(), nullptr);
 
-    EXPECT_EQ(log().Texts(engine::LogLevel::Warning),
+    EXPECT_EQ(Logged().Texts(engine::LogLevel::Warning),
               (std::vector<std::string>{"UIControllerTest.Missing not register", "UIControllerTest.Missingnot register",
                                         "UIControllerTest.Missing not register"}));
     EXPECT_TRUE(trace.empty());
@@ -173,8 +173,8 @@ TEST_F(UIControllerTest, GoingBackWithinTheHideDelayLeavesTheEarlierScreenOnScre
 
     auto* home = P("Home")->GetComponent<engine::ui::CanvasGroup>();
     EXPECT_TRUE(P("Home")->IsShow());
-    EXPECT_TRUE(home->interactable());
-    EXPECT_EQ(home->alpha(), 1);
+    EXPECT_TRUE(home->Interactable());
+    EXPECT_EQ(home->GetAlpha(), 1);
 }
 
 }  // namespace

@@ -1,20 +1,20 @@
 #pragma once
-#include "engine/loop/MonoBehaviour.h"
-#include "engine/tween/Tweener.h"
+#include "engine/loop/Script.h"
+#include "engine/tween/TweenHandle.h"
 
 // A part of a panel that animates one property between a hidden and a shown value. The panel
 // starts every element's show or hide and waits for the longest Duration, so Duration counts
 // even when the element ignores the call (its object is inactive).
-class UIElementAnim : public engine::MonoBehaviour {
-    RINGLET_TYPE(UIElementAnim, engine::MonoBehaviour)
+class UIElementAnim : public engine::Script {
+    RINGLET_TYPE(UIElementAnim, engine::Script)
 public:
     virtual void Show() = 0;
     virtual void Hide() = 0;
 
     float Duration() const { return m_duration; }
     void Duration(float seconds) { m_duration = seconds; }
-    const engine::Tweener& Tweener() const { return m_tweener; }
-    void Tweener(const engine::Tweener& tween) { m_tweener = tween; }
+    const engine::TweenHandle& TweenHandle() const { return m_tweener; }
+    void TweenHandle(const engine::TweenHandle& tween) { m_tweener = tween; }
 
 protected:
     // Tweens bound to the transform (moves, scales) must not outlive the element.
@@ -23,8 +23,8 @@ protected:
     // Calls on an element whose object is off, by itself or through a parent, are ignored.
     bool IsActiveElement() const;
     // A new tween replaces the running one, so two tweens never pull the same value apart.
-    void Replace(const engine::Tweener& tween);
+    void Replace(const engine::TweenHandle& tween);
 
     float m_duration = 0.25f;
-    engine::Tweener m_tweener;
+    engine::TweenHandle m_tweener;
 };

@@ -1,6 +1,6 @@
 #include "foundation/ui/UIFade.h"
 
-#include "engine/object/GameObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/tween/Tween.h"
 
 RINGLET_DEFINE_TYPE(UIFade, "UIFade") {
@@ -9,7 +9,7 @@ RINGLET_DEFINE_TYPE(UIFade, "UIFade") {
     type.Field("_ease", &UIFade::_ease);
 }
 
-void UIFade::Awake() { m_curImg = GetComponent<engine::ui::Image>(); }
+void UIFade::OnCreate() { m_curImg = GetComponent<engine::ui::Image>(); }
 
 void UIFade::Show() {
     if (!IsActiveElement()) return;
@@ -18,8 +18,8 @@ void UIFade::Show() {
     if (!img) return;
     // A fresh tween on every show: a finished tween is gone, and each show is to run the whole
     // fade from the hidden colour again.
-    engine::Tweener fade = engine::Tween::To(
-        img, [img] { return img->color(); }, [img](engine::Color c) { img->color(c); }, _showValue, Duration());
+    engine::TweenHandle fade = engine::Tween::To(
+        img, [img] { return img->GetColor(); }, [img](engine::Color c) { img->SetColor(c); }, _showValue, Duration());
     fade.SetEase(_ease).ChangeValues(_hideValue, _showValue);
     Replace(fade);
 }

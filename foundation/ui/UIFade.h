@@ -13,7 +13,7 @@ public:
     void Hide() override {}
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     engine::Color _hideValue;

@@ -8,7 +8,7 @@ RINGLET_DEFINE_TYPE(UIMove, "UIMove") {
     type.Field("_ease", &UIMove::_ease);
 }
 
-void UIMove::Awake() { m_curTrf = dynamic_cast<engine::RectTransform*>(transform()); }
+void UIMove::OnCreate() { m_curTrf = dynamic_cast<engine::AnchoredTransform*>(GetTransform()); }
 
 void UIMove::Show() {
     if (!IsActiveElement()) return;
@@ -27,16 +27,16 @@ void UIMove::Hide(float duration) {
 void UIMove::HideImmediate() {
     if (!IsActiveElement()) return;
     m_tweener.Kill();
-    if (m_curTrf) m_curTrf->anchoredPosition3D(_hidePos);
+    if (m_curTrf) m_curTrf->SetAnchorOffset3(_hidePos);
     _isShow = false;
 }
 
 void UIMove::MoveBetween(engine::Vector3 from, engine::Vector3 to, float duration) {
-    engine::RectTransform* rect = m_curTrf.Get();
+    engine::AnchoredTransform* rect = m_curTrf.Get();
     if (!rect) return;
     // Bound to the transform, so destroying the element (or its object) stops the move.
-    engine::Tweener move = engine::Tween::To(
-        rect, [rect] { return rect->anchoredPosition3D(); }, [rect](engine::Vector3 p) { rect->anchoredPosition3D(p); },
+    engine::TweenHandle move = engine::Tween::To(
+        rect, [rect] { return rect->AnchorOffset3(); }, [rect](engine::Vector3 p) { rect->SetAnchorOffset3(p); },
         to, duration);
     move.SetEase(_ease).ChangeValues(from, to);
     Replace(move);

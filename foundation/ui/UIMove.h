@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Vector.h"
-#include "engine/object/RectTransform.h"
+#include "engine/object/AnchoredTransform.h"
 #include "engine/tween/Ease.h"
 #include "foundation/ui/UIElementAnim.h"
 
@@ -20,7 +20,7 @@ public:
     bool IsShow() const { return _isShow; }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     void MoveBetween(engine::Vector3 from, engine::Vector3 to, float duration);
@@ -29,5 +29,5 @@ private:
     engine::Vector3 _showPos;
     engine::Ease _ease = engine::Ease::Linear;
     bool _isShow = false;
-    engine::Ref<engine::RectTransform> m_curTrf;
+    engine::Ref<engine::AnchoredTransform> m_curTrf;
 };

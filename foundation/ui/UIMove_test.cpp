@@ -14,7 +14,7 @@ using nlohmann::json;
 // A title that moves in from 100 below over one second, linearly, inside a holder.
 const char* kScene = R"({"objects": [
   {"name": "Holder", "rect": true, "children": [
-    {"name": "Title", "rect": true, "transform": {"m_AnchoredPosition": [0, 40, 0]},
+    {"name": "Title", "rect": true, "transform": {"anchorOffset": [0, 40, 0]},
      "components": [{"type": "UIMove", "fields": {"m_duration": 1, "_hidePos": [0, -100, 0], "_showPos": [0, 0, 0], "_ease": 0}}]}
   ]}
 ]})";
@@ -24,16 +24,16 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Documents::LoadScene(json::parse(kScene), *engine::World::Get().ActiveScene(), "title");
-        ASSERT_TRUE(log().Entries().empty()) << log().Entries().front().text;
-        holder = engine::GameObject::Find("Holder");
-        move = holder->transform()->Find("Title")->gameObject()->GetComponent<UIMove>();
-        rect = dynamic_cast<engine::RectTransform*>(move->transform());
+        ASSERT_TRUE(Logged().Entries().empty()) << Logged().Entries().front().text;
+        holder = engine::SceneObject::Find("Holder");
+        move = holder->GetTransform()->Find("Title")->Owner()->GetComponent<UIMove>();
+        rect = dynamic_cast<engine::AnchoredTransform*>(move->GetTransform());
     }
-    float Y() const { return rect->anchoredPosition3D().y; }
+    float Y() const { return rect->AnchorOffset3().y; }
 
-    engine::GameObject* holder = nullptr;
+    engine::SceneObject* holder = nullptr;
     UIMove* move = nullptr;
-    engine::RectTransform* rect = nullptr;
+    engine::AnchoredTransform* rect = nullptr;
 };
 
 TEST_F(UIMoveTest, EveryShowStartsFromTheHiddenPosition) {
@@ -89,8 +89,8 @@ TEST_F(UIMoveTest, ALaterMoveReplacesAnEarlierOneStillRunning) {
 }
 
 TEST_F(UIMoveTest, AnInactiveElementIgnoresShowAndHide) {
-    for (engine::GameObject* off : {move->gameObject(), holder}) {
-        SCOPED_TRACE(off->name());
+    for (engine::SceneObject* off : {move->Owner(), holder}) {
+        SCOPED_TRACE(off->GetName());
         off->SetActive(false);
         move->Show();
         EXPECT_FALSE(move->IsShow());

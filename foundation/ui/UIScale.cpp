@@ -8,7 +8,7 @@ RINGLET_DEFINE_TYPE(UIScale, "UIScale") {
     type.Field("_ease", &UIScale::_ease);
 }
 
-void UIScale::Awake() { m_curTrf = transform(); }
+void UIScale::OnCreate() { m_curTrf = GetTransform(); }
 
 void UIScale::Show() {
     if (IsActiveElement()) ScaleBetween(_hidePos, _showPos);
@@ -21,7 +21,7 @@ void UIScale::Hide() {
 void UIScale::ScaleBetween(engine::Vector3 from, engine::Vector3 to) {
     engine::Transform* t = m_curTrf.Get();
     if (!t) return;
-    engine::Tweener scale = engine::Tween::LocalScale(t, to, Duration());
+    engine::TweenHandle scale = engine::Tween::LocalScale(t, to, Duration());
     scale.SetEase(_ease).ChangeValues(from, to);
     Replace(scale);
 }

@@ -15,7 +15,7 @@ public:
     engine::Vector3 _ShowPos() const { return _showPos; }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     void ScaleBetween(engine::Vector3 from, engine::Vector3 to);

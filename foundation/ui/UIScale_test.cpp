@@ -20,10 +20,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Documents::LoadScene(json::parse(kScene), *engine::World::Get().ActiveScene(), "badge");
-        ASSERT_TRUE(log().Entries().empty()) << log().Entries().front().text;
-        scale = engine::GameObject::Find("Badge")->GetComponent<UIScale>();
+        ASSERT_TRUE(Logged().Entries().empty()) << Logged().Entries().front().text;
+        scale = engine::SceneObject::Find("Badge")->GetComponent<UIScale>();
     }
-    float X() const { return scale->transform()->localScale().x; }
+    float X() const { return scale->GetTransform()->LocalScale().x; }
 
     UIScale* scale = nullptr;
 };
@@ -46,7 +46,7 @@ TEST_F(UIScaleTest, ShowAndHideEachRunFromTheFarEnd) {
 }
 
 TEST_F(UIScaleTest, AnInactiveElementIgnoresShowAndHide) {
-    scale->gameObject()->SetActive(false);
+    scale->Owner()->SetActive(false);
     scale->Show();
     Run(1.1f);
     EXPECT_EQ(X(), 1);

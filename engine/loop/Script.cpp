@@ -1,0 +1,66 @@
+#include "engine/loop/Script.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/object/SceneObject.h"
+
+namespace engine {
+
+RINGLET_DEFINE_TYPE(Script, "engine.Script") {}
+
+Script::~Script() {
+    for (auto& r : _routines) {
+        r->owner = nullptr;
+        Scheduler::Get().Stop(r);
+    }
+    Scheduler::Get().CancelTimedCalls(this, nullptr);
+}
+
+RoutineHandle Script::StartRoutine(Routine routine) {
+    if (!IsAlive() || !Owner() || !Owner()->IsActiveInTree()) {
+        Log::Error("Coroutine couldn't be started because the the game object '" + GetName() + "' is inactive!", this);
+        return {};
+    }
+    std::erase_if(_routines, [](auto& r) { return r->done; });
+    auto state = Scheduler::Get().Start(this, std::move(routine));
+    if (!state) return {};
+    if (!state->done) _routines.push_back(state);
+    return RoutineHandle(state);
+}
+
+void Script::StopRoutine(const RoutineHandle& handle) {
+    if (!handle) return;
+    Scheduler::Get().Stop(handle.State());
+}
+
+void Script::StopAllRoutines() {
+    auto list = std::move(_routines);
+    _routines.clear();
+    for (auto& r : list) Scheduler::Get().Stop(r);
+}
+
+int Script::RunningRoutineCount() const {
+    return static_cast<int>(std::count_if(_routines.begin(), _routines.end(), [](auto& r) { return !r->done && !r->stopped; }));
+}
+
+void Script::CallAfter(const std::string& methodName, float seconds) {
+    Scheduler::Get().AddTimedCall(this, methodName, seconds, 0);
+}
+void Script::CallRepeating(const std::string& methodName, float seconds, float repeatRate) {
+    Scheduler::Get().AddTimedCall(this, methodName, seconds, repeatRate > 0 ? repeatRate : 0);
+}
+void Script::CancelCalls() { Scheduler::Get().CancelTimedCalls(this, nullptr); }
+void Script::CancelCalls(const std::string& m) { Scheduler::Get().CancelTimedCalls(this, &m); }
+bool Script::HasPendingCall(const std::string& m) const { return Scheduler::Get().HasPendingCall(this, &m); }
+bool Script::HasPendingCall() const { return Scheduler::Get().HasPendingCall(this, nullptr); }
+
+void Script::OnObjectDeactivated() { StopAllRoutines(); }
+
+void Script::OnBeforeDestroyInternal() {
+    StopAllRoutines();
+    CancelCalls();
+}
+
+}  // namespace engine

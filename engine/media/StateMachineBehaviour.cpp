@@ -1,7 +1,0 @@
-#include "engine/media/StateMachineBehaviour.h"
-
-namespace engine {
-
-RINGLET_DEFINE_TYPE(StateMachineBehaviour, "engine.StateMachineBehaviour") {}
-
-}  // namespace engine
