@@ -1,5 +1,6 @@
 #include "engine/object/Documents.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -48,6 +49,16 @@ public:
             o = i < externals.size() ? externals[i].Get() : nullptr;
         }
         return AdaptTo(o, wanted);
+    }
+
+    // A key the loader does not read is named, so a stale or misspelt document cannot pass
+    // silently.
+    void ReportUnknownKeys(const json& entry, std::initializer_list<std::string_view> known,
+                           const std::string& where) const {
+        if (!entry.is_object()) return;
+        for (auto& [key, value] : entry.items())
+            if (std::find(known.begin(), known.end(), key) == known.end())
+                Log::Warning(docName + ": " + where + " has no key '" + key + "'");
     }
 
     void ReadFields(Object& obj, const json* fields, const std::string& where) {
@@ -162,6 +173,8 @@ std::shared_ptr<SceneObject> Build(const json& o, Reader& r, std::vector<Pending
     auto go = std::make_shared<SceneObject>();
     go->SetName(o.value("name", std::string("SceneObject")));
     std::string path = parentPath.empty() ? go->GetName() : parentPath + "/" + go->GetName();
+    r.ReportUnknownKeys(o, {"name", "id", "active", "tag", "layer", "rect", "transform", "components", "children"},
+                        "object '" + path + "'");
     try {
         go->SetActive(o.value("active", true));
         go->SetTag(o.value("tag", std::string()));
@@ -187,6 +200,7 @@ std::shared_ptr<SceneObject> Build(const json& o, Reader& r, std::vector<Pending
                 Log::Error(r.docName + ": unknown component type '" + type + "' on '" + path + "'");
                 continue;
             }
+            r.ReportUnknownKeys(cj, {"type", "id", "enabled", "fields"}, "component " + type + " on '" + path + "'");
             auto c = std::static_pointer_cast<Component>(info->create());
             go->AttachComponent(c, false);
             if (auto* b = dynamic_cast<LifecycleComponent*>(c.get())) b->SetEnabled(cj.value("enabled", true));
@@ -273,6 +287,8 @@ std::vector<DataAsset*> Documents::LoadAssets(const std::vector<std::pair<std::s
             Log::Error(docName + ": unknown asset type '" + type + "'");
             continue;
         }
+        r.docName = docName;
+        r.ReportUnknownKeys(doc, {"type", "name", "fields"}, "asset");
         auto a = std::static_pointer_cast<DataAsset>(info->create());
         a->SetName(doc.value("name", docName));
         World::Get().AddAsset(a);

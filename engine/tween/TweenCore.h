@@ -80,8 +80,8 @@ public:
     void SetEase(Ease ease) { _ease = ease; }
     Ease GetEase() const { return _ease; }
     void SetRealTime(bool realTime) { _realTime = realTime; }
-    void SetAutoKill(bool autoKill) { _autoKill = autoKill; }
-    bool AutoKill() const { return _autoKill; }
+    void KeepWhenComplete(bool keep) { _keepWhenComplete = keep; }
+    bool IsKeptWhenComplete() const { return _keepWhenComplete; }
     void SetTarget(Ref<Object> target) {
         _s.hasTarget = target.WasSet();
         Cold().target = target;
@@ -234,7 +234,7 @@ private:
     int _loops = 1;
     Status _s;
     bool _realTime = false;
-    bool _autoKill = true;
+    bool _keepWhenComplete = false;
     CycleMode _loopType = CycleMode::Restart;
     Ease _ease = kDefaultEase;
     bool _finishing = false;
@@ -266,7 +266,7 @@ inline void TweenCore::StepActive(float dt) {
         if (_s.killed) return;
     }
     Goto(_position + d);
-    if (_s.complete && _autoKill && !_s.killed) KillSilently();
+    if (_s.complete && !_keepWhenComplete && !_s.killed) KillSilently();
 }
 
 inline void TweenCore::Goto(double position) {

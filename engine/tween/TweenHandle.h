@@ -16,7 +16,7 @@ public:
 
     // New values for a value tween. Each rewinds the tween to its beginning, delay included
     // (a tween that had started shows its start at once); it plays on if it was playing, so a
-    // complete tween kept with SetAutoKill(false) runs again. A `newDuration` of 0 or more
+    // complete tween kept with KeepWhenComplete() runs again. A `newDuration` of 0 or more
     // replaces the duration. Numbers convert to the tween's number type, Vector2 and Vector3
     // into each other; any other mismatch (or a shake, punch or delayed call) is refused with
     // an error logged.

@@ -60,10 +60,10 @@ public:
         }
         return Derived();
     }
-    // true (the default): the tween dies when it completes. false: it is kept, complete, and
-    // can run again through Restart or a change of its values; kill it when done with it.
-    Self& SetAutoKill(bool autoKill) {
-        if (auto c = Live()) c->SetAutoKill(autoKill);
+    // By default a tween dies when it completes. Kept (true), it stays, complete, and can run
+    // again through Restart or a change of its values; kill it when done with it.
+    Self& KeepWhenComplete(bool keep = true) {
+        if (auto c = Live()) c->KeepWhenComplete(keep);
         return Derived();
     }
     // Each replaces an earlier callback of its kind. OnUpdate runs after every step that moved

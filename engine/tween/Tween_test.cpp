@@ -479,7 +479,7 @@ TEST_F(TweenTest, ChangedStartAndEndValuesReplayTheTweenFromTheGivenStart) {
 }
 
 TEST_F(TweenTest, KeptTweenCompletesAndRunsAgainOnNewValues) {
-    auto t = Linear(1, 0.5f).SetAutoKill(false);
+    auto t = Linear(1, 0.5f).KeepWhenComplete();
     Frames(5);
     EXPECT_TRUE(t.IsActive());
     EXPECT_TRUE(t.IsComplete());
