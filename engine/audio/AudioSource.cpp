@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/loop/LazyFrameHook.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
+#include "engine/loop/SteppedSet.h"
 #include "engine/object/SceneObject.h"
 
 namespace engine {
@@ -39,13 +39,9 @@ RINGLET_DEFINE_TYPE(AudioSource, "engine.AudioSource") {
 namespace {
 
 struct AudioState {
-    std::vector<Ref<AudioSource>> active;
     std::vector<AudioPlayRecord> log;
     AudioState() {
-        StaticReset::Register([this] {
-            active.clear();
-            log.clear();
-        });
+        StaticReset::Register([this] { log.clear(); });
     }
 };
 
@@ -58,36 +54,14 @@ float Clamped(float v, float lo, float hi, float old) { return std::isnan(v) ? o
 
 }  // namespace
 
-LazyFrameHook& AudioSource::FrameHook() {
-    static LazyFrameHook hook(FramePhase::Media, &AudioSource::AdvanceAll);
-    return hook;
-}
+SteppedSet<AudioSource> AudioSource::_sounding(
+    FramePhase::Media,
+    [](AudioSource& s) {
+        if (s.IsPlaying() && !s._suspended && s._resumedAtFrame != Time::FrameCount()) s.Advance(Time::RealDelta());
+    },
+    [](const AudioSource& s) { return s._mainActive || !s._oneShots.empty(); });
 
-// Made while the program starts, so that its boot hook is in place before any engine boot
-// (and is never added while a boot runs the hooks).
-const bool AudioSource::kFrameHookReady = (FrameHook(), true);
-
-void AudioSource::AdvanceAll() {
-    float dt = Time::RealDelta();
-    auto list = S().active;
-    std::vector<Ref<AudioSource>> keep;
-    for (auto& ref : list) {
-        AudioSource* s = ref.Get();
-        if (!s) continue;
-        if (s->IsPlaying() && !s->_suspended && s->_resumedAtFrame != Time::FrameCount()) s->Advance(dt);
-        if (s->_mainActive || !s->_oneShots.empty()) keep.push_back(ref);
-    }
-    // Sources that started during this pass were appended to the live list after the copy.
-    for (std::size_t i = list.size(); i < S().active.size(); ++i) keep.push_back(S().active[i]);
-    S().active = std::move(keep);
-}
-
-void AudioSource::Track() {
-    FrameHook().Ensure();
-    for (auto& r : S().active)
-        if (r == this) return;
-    S().active.push_back(this);
-}
+void AudioSource::Track() { _sounding.Add(this); }
 
 void AudioSource::Advance(float seconds) {
     float step = seconds * _pitch;

@@ -10,8 +10,9 @@
 
 namespace engine {
 
-class LazyFrameHook;
 class AudioSource;
+template <class T>
+class SteppedSet;
 
 enum class DistanceFalloff { Logarithmic = 0, Linear = 1, Custom = 2 };
 
@@ -116,9 +117,8 @@ private:
         Ref<AudioClip> clip;
         float remaining = 0;
     };
-    static void AdvanceAll();
-    static LazyFrameHook& FrameHook();
-    static const bool kFrameHookReady;
+    // The sources with something to play: a clip or a one-shot.
+    static SteppedSet<AudioSource> _sounding;
     void Advance(float seconds);
     void Track();
     void Record(AudioPlayRecord::Kind kind, AudioClip* played, float startTime, float volume);

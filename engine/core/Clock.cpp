@@ -3,6 +3,8 @@
 #include <ctime>
 #include <thread>
 
+#include "engine/core/CurrentSlot.h"
+
 namespace engine {
 
 DateTime IClock::LocalNow() {
@@ -68,14 +70,18 @@ void FakeClock::SetLocalOffset(std::int64_t seconds) {
 }
 
 namespace {
-std::shared_ptr<IClock>& Current() {
-    static std::shared_ptr<IClock> clock = std::make_shared<RealClock>();
-    return clock;
+// The test fixture installs its fake clock after the static reset, so only Clock::Reset puts the
+// real clock back.
+CurrentSlot<IClock>& Slot() {
+    static CurrentSlot<IClock> slot([]() -> std::shared_ptr<IClock> { return std::make_shared<RealClock>(); },
+                                    SlotReset::ByOwner);
+    return slot;
 }
 }  // namespace
 
-IClock& Clock::Get() { return *Current(); }
-void Clock::Set(std::shared_ptr<IClock> clock) { Current() = clock ? std::move(clock) : std::make_shared<RealClock>(); }
-void Clock::Reset() { Current() = std::make_shared<RealClock>(); }
+IClock& Clock::Get() { return Slot().Current(); }
+// No clock means the real one again; the slot makes it at the next read.
+void Clock::Set(std::shared_ptr<IClock> clock) { Slot().Set(std::move(clock)); }
+void Clock::Reset() { Slot().Reset(); }
 
 }  // namespace engine

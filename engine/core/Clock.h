@@ -48,7 +48,8 @@ private:
     std::int64_t _offset = 0;
 };
 
-// The process's clock; a real clock unless a test or the host installs another.
+// The process's clock; a real clock unless a test or the host installs another. Safe to reach
+// from any thread.
 class Clock {
 public:
     static IClock& Get();

@@ -1,22 +1,30 @@
 #include "engine/device/MessageChannel.h"
 
+#include <memory>
 #include <mutex>
 
+#include "engine/core/CurrentSlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 
 namespace engine {
 namespace {
 
-struct State {
+// None until the object model installs one; a message that finds none is dropped.
+CurrentSlot<const MessageChannel::Receiver>& ReceiverSlot() {
+    static CurrentSlot<const MessageChannel::Receiver> slot(
+        []() -> std::shared_ptr<const MessageChannel::Receiver> { return nullptr; }, SlotReset::ByOwner);
+    return slot;
+}
+
+struct SentLog {
     std::mutex mutex;
-    MessageChannel::Receiver receiver;
-    std::vector<ChannelMessage> sent;
+    std::vector<ChannelMessage> messages;
 };
 
-State& S() {
-    static State s;
-    return s;
+SentLog& History() {
+    static SentLog log;
+    return log;
 }
 
 }  // namespace
@@ -24,34 +32,29 @@ State& S() {
 void MessageChannel::Send(std::string object, std::string method, std::string payload) {
     ChannelMessage message{std::move(object), std::move(method), std::move(payload)};
     {
-        std::lock_guard lock(S().mutex);
-        S().sent.push_back(message);
+        std::lock_guard lock(History().mutex);
+        History().messages.push_back(message);
     }
     MainThread::Post([message = std::move(message)] {
-        MessageChannel::Receiver receiver;
-        {
-            std::lock_guard lock(S().mutex);
-            receiver = S().receiver;
-        }
-        if (!receiver || !receiver(message.object, message.method, message.payload))
+        auto receiver = ReceiverSlot().Shared();
+        if (!receiver || !(*receiver)(message.object, message.method, message.payload))
             Log::Warning("MessageChannel: no object named \"" + message.object + "\" to receive " + message.method);
     });
 }
 
 void MessageChannel::SetReceiver(Receiver receiver) {
-    std::lock_guard lock(S().mutex);
-    S().receiver = std::move(receiver);
+    ReceiverSlot().Set(receiver ? std::make_shared<const Receiver>(std::move(receiver)) : nullptr);
 }
 
 std::vector<ChannelMessage> MessageChannel::Sent() {
-    std::lock_guard lock(S().mutex);
-    return S().sent;
+    std::lock_guard lock(History().mutex);
+    return History().messages;
 }
 
 void MessageChannel::Reset() {
-    std::lock_guard lock(S().mutex);
-    S().receiver = nullptr;
-    S().sent.clear();
+    ReceiverSlot().Reset();
+    std::lock_guard lock(History().mutex);
+    History().messages.clear();
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "engine/loop/LazyFrameHook.h"
+#include "engine/loop/SteppedSet.h"
 
 namespace engine {
 
@@ -22,13 +22,10 @@ std::vector<CameraInfoSpec> DefaultDevices() {
 struct CameraState {
     std::vector<CameraInfoSpec> devices = DefaultDevices();
     std::function<bool()> permission;
-    // Textures that played since the last frame; the ones still playing are advanced.
-    std::vector<Ref<CameraFeed>> open;
     CameraState() {
         StaticReset::Register([this] {
             devices = DefaultDevices();
             permission = nullptr;
-            open.clear();
         });
     }
 };
@@ -40,14 +37,12 @@ CameraState& S() {
 
 }  // namespace
 
-LazyFrameHook& CameraFeed::FrameHook() {
-    static LazyFrameHook hook(FramePhase::Media, &CameraFeed::AdvanceAll);
-    return hook;
-}
-
-// Made while the program starts, so that its boot hook is in place before any engine boot
-// (and is never added while a boot runs the hooks).
-const bool CameraFeed::kFrameHookReady = (FrameHook(), true);
+SteppedSet<CameraFeed> CameraFeed::_open(
+    FramePhase::Media,
+    [](CameraFeed& t) {
+        if (t._playing) t.Advance();
+    },
+    [](const CameraFeed& t) { return t._playing || t._paused; });
 
 std::vector<CameraInfo> CameraFeed::Devices() {
     std::vector<CameraInfo> out;
@@ -94,15 +89,14 @@ void CameraFeed::Play() {
         Log::Error("Cannot open camera \"" + _deviceName + "\": the camera permission is not granted", this);
         return;
     }
-    for (auto& ref : S().open) {
+    for (auto& ref : _open.Members()) {
         CameraFeed* other = ref.Get();
         if (other && other != this && (other->_playing || other->_paused) && other->_deviceName == _deviceName) {
             Log::Error("Cannot open camera \"" + _deviceName + "\": another camera texture is using it", this);
             return;
         }
     }
-    FrameHook().Ensure();
-    if (std::find(S().open.begin(), S().open.end(), Ref<CameraFeed>(this)) == S().open.end()) S().open.push_back(this);
+    _open.Add(this);
     _playing = true;
     if (_paused) {
         _paused = false;  // the camera stayed open; pictures go on at once
@@ -124,13 +118,6 @@ void CameraFeed::Stop() {
 }
 
 bool CameraFeed::HasNewFrame() const { return _playing && _updatedFrame == Time::FrameCount(); }
-
-void CameraFeed::AdvanceAll() {
-    auto list = S().open;
-    for (auto& ref : list)
-        if (CameraFeed* t = ref.Get(); t && t->_playing) t->Advance();
-    std::erase_if(S().open, [](const Ref<CameraFeed>& r) { return !r || (!r->_playing && !r->_paused); });
-}
 
 void CameraFeed::Advance() {
     const CameraInfoSpec* device = Device();

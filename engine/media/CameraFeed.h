@@ -10,7 +10,8 @@
 
 namespace engine {
 
-class LazyFrameHook;
+template <class T>
+class SteppedSet;
 
 // The picture of one of the phone's cameras. The cameras are fakes from a device list that
 // tests and the host set (by default a back camera, then a front one, in the order Android
@@ -56,9 +57,8 @@ public:
     bool HasPicture() const { return _hasPicture; }
 
 private:
-    static void AdvanceAll();
-    static LazyFrameHook& FrameHook();
-    static const bool kFrameHookReady;
+    // The textures whose camera is open: playing, or paused with the camera kept.
+    static SteppedSet<CameraFeed> _open;
     void Advance();
     const CameraInfoSpec* Device() const;
 

@@ -2,41 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
-#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "engine/loop/LazyFrameHook.h"
+#include "engine/loop/SteppedSet.h"
 #include "engine/object/SceneObject.h"
 
 namespace engine {
 
 RINGLET_DEFINE_TYPE(ParticleSystem, "engine.ParticleSystem") { type.Field("settings", &ParticleSystem::_main); }
 
-namespace {
-
-struct ParticleState {
-    std::vector<Ref<ParticleSystem>> active;
-    ParticleState() {
-        StaticReset::Register([this] { active.clear(); });
-    }
-};
-
-ParticleState& S() {
-    static ParticleState s;
-    return s;
-}
-
-}  // namespace
-
-LazyFrameHook& ParticleSystem::FrameHook() {
-    static LazyFrameHook hook(FramePhase::Media, &ParticleSystem::AdvanceAll);
-    return hook;
-}
-
-// Made while the program starts, so that its boot hook is in place before any engine boot
-// (and is never added while a boot runs the hooks).
-const bool ParticleSystem::kFrameHookReady = (FrameHook(), true);
+SteppedSet<ParticleSystem> ParticleSystem::_running(
+    FramePhase::Media, [](ParticleSystem& ps) { ps.Advance(); },
+    [](const ParticleSystem& ps) { return ps._playing || ps._paused || ps.HasParticles(); });
 
 template <class F>
 void ParticleSystem::ForEach(bool withChildren, F f) {
@@ -45,15 +22,6 @@ void ParticleSystem::ForEach(bool withChildren, F f) {
         return;
     }
     for (auto* ps : Owner()->FindAllInChildren<ParticleSystem>(true)) f(*ps);
-}
-
-void ParticleSystem::AdvanceAll() {
-    auto list = S().active;
-    for (auto& ref : list)
-        if (ParticleSystem* ps = ref.Get()) ps->Advance();
-    std::erase_if(S().active, [](const Ref<ParticleSystem>& r) {
-        return !r || (!r->_playing && !r->_paused && !r->HasParticles());
-    });
 }
 
 void ParticleSystem::Advance() {
@@ -79,9 +47,7 @@ void ParticleSystem::Advance() {
 }
 
 void ParticleSystem::PlaySelf() {
-    FrameHook().Ensure();
-    if (std::find(S().active.begin(), S().active.end(), Ref<ParticleSystem>(this)) == S().active.end())
-        S().active.push_back(this);
+    _running.Add(this);
     if (_paused) {
         _paused = false;
         return;

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-class LazyFrameHook;
+template <class T>
+class SteppedSet;
 
 enum class ParticleStop { EmitNoMoreAndClear = 0, EmitNoMore = 1 };
 
@@ -51,9 +52,8 @@ public:
     bool HasParticles() const { return _particlesLeft > 0; }
 
 private:
-    static void AdvanceAll();
-    static LazyFrameHook& FrameHook();
-    static const bool kFrameHookReady;
+    // The systems that emit, are paused or still have particles.
+    static SteppedSet<ParticleSystem> _running;
     void Advance();
     template <class F>
     void ForEach(bool withChildren, F f);

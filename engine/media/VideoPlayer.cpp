@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "engine/loop/LazyFrameHook.h"
+#include "engine/loop/SteppedSet.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
 
@@ -35,13 +35,9 @@ RINGLET_DEFINE_TYPE(VideoPlayer, "engine.VideoPlayer") {
 namespace {
 
 struct VideoState {
-    std::vector<Ref<VideoPlayer>> active;
     VideoClock clock = VideoClock::GameTime;
     VideoState() {
-        StaticReset::Register([this] {
-            active.clear();
-            clock = VideoClock::GameTime;
-        });
+        StaticReset::Register([this] { clock = VideoClock::GameTime; });
     }
 };
 
@@ -58,39 +54,18 @@ std::string Number(double v) {
 
 }  // namespace
 
-LazyFrameHook& VideoPlayer::FrameHook() {
-    static LazyFrameHook hook(FramePhase::Media, &VideoPlayer::AdvanceAll);
-    return hook;
-}
-
-// Made while the program starts, so that its boot hook is in place before any engine boot
-// (and is never added while a boot runs the hooks).
-const bool VideoPlayer::kFrameHookReady = (FrameHook(), true);
+SteppedSet<VideoPlayer> VideoPlayer::_busy(
+    FramePhase::Media,
+    [](VideoPlayer& p) {
+        p.Advance(S().clock == VideoClock::GameTime ? Time::GameDelta() : Time::RealDelta());
+        p.Deliver();
+    },
+    [](const VideoPlayer& p) { return (p._phase != Phase::Idle && p._phase != Phase::Failed) || !p._notices.empty(); });
 
 VideoClock VideoPlayer::GetClock() { return S().clock; }
 void VideoPlayer::SetClock(VideoClock c) { S().clock = c; }
 
-void VideoPlayer::AdvanceAll() {
-    double dt = S().clock == VideoClock::GameTime ? Time::GameDelta() : Time::RealDelta();
-    auto list = S().active;
-    for (auto& ref : list) {
-        if (VideoPlayer* p = ref.Get()) {
-            p->Advance(dt);
-            p->Deliver();
-        }
-    }
-    std::erase_if(S().active, [](const Ref<VideoPlayer>& r) {
-        VideoPlayer* p = r.Get();
-        return !p || ((p->_phase == Phase::Idle || p->_phase == Phase::Failed) && p->_notices.empty());
-    });
-}
-
-void VideoPlayer::Track() {
-    FrameHook().Ensure();
-    for (auto& r : S().active)
-        if (r == this) return;
-    S().active.push_back(this);
-}
+void VideoPlayer::Track() { _busy.Add(this); }
 
 void VideoPlayer::Advance(double seconds) {
     if (_phase == Phase::Preparing) {

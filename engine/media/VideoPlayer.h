@@ -13,7 +13,8 @@
 
 namespace engine {
 
-class LazyFrameHook;
+template <class T>
+class SteppedSet;
 
 enum class VideoOrigin { VideoClip = 0, Url = 1 };
 enum class VideoFit { NoScaling = 0, FitVertically = 1, FitHorizontally = 2, FitInside = 3, FitOutside = 4, Stretch = 5 };
@@ -86,9 +87,8 @@ protected:
 private:
     enum class Phase { Idle, Preparing, Prepared, Failed };
     enum class Notice { Started, LoopPoint, Prepared, Error };
-    static void AdvanceAll();
-    static LazyFrameHook& FrameHook();
-    static const bool kFrameHookReady;
+    // The players preparing or playing a clip, or with notices still to deliver.
+    static SteppedSet<VideoPlayer> _busy;
     void Advance(double seconds);
     void Deliver();
     void Track();

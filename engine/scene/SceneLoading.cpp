@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
-#include "engine/loop/FrameHooks.h"
+#include "engine/loop/LazyFrameHook.h"
 #include "engine/object/World.h"
 
 namespace engine {
@@ -34,7 +34,6 @@ struct Load {
 struct ManagerState {
     std::vector<Load> pending;
     int loadFrames = 3;
-    int hook = 0;
     Event<void(SceneHandle)> activated;
 };
 
@@ -45,13 +44,22 @@ ManagerState& S() {
 
 void Tick();
 
+LazyFrameHook& Hook() {
+    static LazyFrameHook hook(FramePhase::Scenes, &Tick);
+    return hook;
+}
+
+// Made while the program starts, so that its boot hook is in place before any engine boot
+// (and is never added while a boot runs the hooks).
+[[maybe_unused]] const bool kHookReady = (Hook(), true);
+
 void EnsureHook() {
     static bool registered = [] {
         StaticReset::Register([] { SceneLoading::Reset(); });
         return true;
     }();
     (void)registered;
-    if (!S().hook || !FrameHooks::Contains(S().hook)) S().hook = FrameHooks::Add(FramePhase::Scenes, Tick);
+    Hook().Ensure();
 }
 
 void Activate(Load& l) {
@@ -211,7 +219,6 @@ Event<void(SceneHandle)>& SceneLoading::SceneActivated() { return S().activated;
 void SceneLoading::Reset() {
     S().pending.clear();
     S().loadFrames = 3;
-    S().hook = 0;
     S().activated.Clear();
 }
 

@@ -1,12 +1,12 @@
 #include "engine/sdk/AnalyticsSdk.h"
 
+#include "engine/core/CurrentSlot.h"
 #include "engine/sdk/AnalyticsStandIn.h"
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine {
 namespace {
-SdkSlot<IAnalyticsSdk>& Slot() {
-    static SdkSlot<IAnalyticsSdk> slot([]() -> std::shared_ptr<IAnalyticsSdk> {
+CurrentSlot<IAnalyticsSdk>& Slot() {
+    static CurrentSlot<IAnalyticsSdk> slot([]() -> std::shared_ptr<IAnalyticsSdk> {
         return std::make_shared<AnalyticsStandIn>();
     });
     return slot;

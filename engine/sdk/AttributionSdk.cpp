@@ -1,12 +1,12 @@
 #include "engine/sdk/AttributionSdk.h"
 
+#include "engine/core/CurrentSlot.h"
 #include "engine/sdk/AttributionStandIn.h"
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine {
 namespace {
-SdkSlot<IAttributionSdk>& Slot() {
-    static SdkSlot<IAttributionSdk> slot([]() -> std::shared_ptr<IAttributionSdk> {
+CurrentSlot<IAttributionSdk>& Slot() {
+    static CurrentSlot<IAttributionSdk> slot([]() -> std::shared_ptr<IAttributionSdk> {
         return std::make_shared<AttributionStandIn>();
     });
     return slot;

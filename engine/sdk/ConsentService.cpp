@@ -1,12 +1,12 @@
 #include "engine/sdk/ConsentService.h"
 
+#include "engine/core/CurrentSlot.h"
 #include "engine/sdk/ConsentStandIn.h"
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine {
 namespace {
-SdkSlot<IConsentService>& Slot() {
-    static SdkSlot<IConsentService> slot([]() -> std::shared_ptr<IConsentService> {
+CurrentSlot<IConsentService>& Slot() {
+    static CurrentSlot<IConsentService> slot([]() -> std::shared_ptr<IConsentService> {
         return std::make_shared<ConsentStandIn>();
     });
     return slot;

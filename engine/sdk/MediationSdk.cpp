@@ -1,12 +1,12 @@
 #include "engine/sdk/MediationSdk.h"
 
+#include "engine/core/CurrentSlot.h"
 #include "engine/sdk/MediationStandIn.h"
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine {
 namespace {
-SdkSlot<IMediationSdk>& Slot() {
-    static SdkSlot<IMediationSdk> slot([]() -> std::shared_ptr<IMediationSdk> {
+CurrentSlot<IMediationSdk>& Slot() {
+    static CurrentSlot<IMediationSdk> slot([]() -> std::shared_ptr<IMediationSdk> {
         return std::make_shared<MediationStandIn>();
     });
     return slot;

@@ -1,12 +1,12 @@
 #include "engine/sdk/MobileAdsSdk.h"
 
+#include "engine/core/CurrentSlot.h"
 #include "engine/sdk/MobileAdsStandIn.h"
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine {
 namespace {
-SdkSlot<IMobileAdsSdk>& Slot() {
-    static SdkSlot<IMobileAdsSdk> slot([]() -> std::shared_ptr<IMobileAdsSdk> {
+CurrentSlot<IMobileAdsSdk>& Slot() {
+    static CurrentSlot<IMobileAdsSdk> slot([]() -> std::shared_ptr<IMobileAdsSdk> {
         return std::make_shared<MobileAdsStandIn>();
     });
     return slot;

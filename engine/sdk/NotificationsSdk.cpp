@@ -1,12 +1,12 @@
 #include "engine/sdk/NotificationsSdk.h"
 
+#include "engine/core/CurrentSlot.h"
 #include "engine/sdk/NotificationsStandIn.h"
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine {
 namespace {
-SdkSlot<INotificationsSdk>& Slot() {
-    static SdkSlot<INotificationsSdk> slot([]() -> std::shared_ptr<INotificationsSdk> {
+CurrentSlot<INotificationsSdk>& Slot() {
+    static CurrentSlot<INotificationsSdk> slot([]() -> std::shared_ptr<INotificationsSdk> {
         return std::make_shared<NotificationsStandIn>();
     });
     return slot;

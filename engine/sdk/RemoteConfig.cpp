@@ -1,12 +1,12 @@
 #include "engine/sdk/RemoteConfig.h"
 
+#include "engine/core/CurrentSlot.h"
 #include "engine/sdk/RemoteConfigStandIn.h"
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine {
 namespace {
-SdkSlot<IRemoteConfig>& Slot() {
-    static SdkSlot<IRemoteConfig> slot([]() -> std::shared_ptr<IRemoteConfig> {
+CurrentSlot<IRemoteConfig>& Slot() {
+    static CurrentSlot<IRemoteConfig> slot([]() -> std::shared_ptr<IRemoteConfig> {
         return std::make_shared<RemoteConfigStandIn>();
     });
     return slot;

@@ -1,12 +1,12 @@
 #include "engine/sdk/ReviewService.h"
 
+#include "engine/core/CurrentSlot.h"
 #include "engine/sdk/ReviewStandIn.h"
-#include "engine/sdk/SdkSlot.h"
 
 namespace engine {
 namespace {
-SdkSlot<IReviewService>& Slot() {
-    static SdkSlot<IReviewService> slot([]() -> std::shared_ptr<IReviewService> {
+CurrentSlot<IReviewService>& Slot() {
+    static CurrentSlot<IReviewService> slot([]() -> std::shared_ptr<IReviewService> {
         return std::make_shared<ReviewStandIn>();
     });
     return slot;

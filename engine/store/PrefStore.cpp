@@ -1,8 +1,8 @@
 #include "engine/store/PrefStore.h"
 
 #include <cmath>
-#include <mutex>
 
+#include "engine/core/CurrentSlot.h"
 #include "engine/core/EngineFailure.h"
 #include "engine/core/Log.h"
 #include "engine/store/StoreJson.h"
@@ -10,13 +10,13 @@
 namespace engine {
 namespace {
 
-struct CurrentSlot {
-    std::mutex mutex;
-    std::shared_ptr<PrefStore> store;
-};
-
-CurrentSlot& Slot() {
-    static CurrentSlot slot;
+// Only the host and the test fixture know the data folder, so there is no default store.
+CurrentSlot<PrefStore>& Slot() {
+    static CurrentSlot<PrefStore> slot(
+        []() -> std::shared_ptr<PrefStore> {
+            throw EngineFailure("PrefStore::Current: no preference store is set; the host sets one on its data folder");
+        },
+        SlotReset::ByOwner);
     return slot;
 }
 
@@ -63,19 +63,8 @@ bool PrefStore::DeleteKey(const std::string& key) { return _file.Erase(key); }
 bool PrefStore::DeleteAll() { return _file.Clear(); }
 bool PrefStore::Save() { return _file.Flush(); }
 
-PrefStore& PrefStore::Current() {
-    auto& slot = Slot();
-    std::lock_guard lock(slot.mutex);
-    if (!slot.store) throw EngineFailure("PrefStore::Current: no preference store is set; the host sets one on its data folder");
-    return *slot.store;
-}
-
-void PrefStore::SetCurrent(std::shared_ptr<PrefStore> store) {
-    auto& slot = Slot();
-    std::lock_guard lock(slot.mutex);
-    slot.store = std::move(store);
-}
-
-void PrefStore::Reset() { SetCurrent(nullptr); }
+PrefStore& PrefStore::Current() { return Slot().Current(); }
+void PrefStore::SetCurrent(std::shared_ptr<PrefStore> store) { Slot().Set(std::move(store)); }
+void PrefStore::Reset() { Slot().Reset(); }
 
 }  // namespace engine

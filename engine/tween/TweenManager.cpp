@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "engine/loop/Engine.h"
-#include "engine/loop/FrameHooks.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
@@ -12,37 +10,20 @@ TweenManager& TweenManager::Get() {
     static TweenManager* instance = [] {
         auto* m = new TweenManager();
         StaticReset::Register([] { TweenManager::Reset(); });
-        // Engine::Reset drops every frame hook; the boot that follows it hooks again, so
-        // tweens keep running across a reset of the loop alone.
-        Engine::AddStartupHook([] {
-            auto& self = TweenManager::Get();
-            self.Unhook();
-            if (!self._tweens.empty()) self.EnsureHooked();
-        });
         return m;
     }();
     return *instance;
 }
 
-TweenManager::TweenManager() = default;
-
-void TweenManager::EnsureHooked() {
-    if (_hookId) return;
-    _hookId = FrameHooks::Add(FramePhase::Tweens, [] {
-        TweenManager::Get().Update(Time::GameDelta(), Time::RealDelta());
-    });
-}
-
-void TweenManager::Unhook() {
-    // Removing an id the loop already forgot is harmless: ids are never reused.
-    if (_hookId) FrameHooks::Remove(_hookId);
-    _hookId = 0;
-}
+// Engine::Reset drops every frame hook; the boot that follows it hooks again, so tweens keep
+// running across a reset of the loop alone.
+TweenManager::TweenManager()
+    : _hook(FramePhase::Tweens, [] { TweenManager::Get().Update(Time::GameDelta(), Time::RealDelta()); }) {}
 
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
     if (!tween) return;
     _tweens.push_back(std::move(tween));
-    EnsureHooked();
+    _hook.Ensure();
 }
 
 void TweenManager::Update(float scaledDt, float unscaledDt) {
@@ -119,7 +100,6 @@ void TweenManager::Reset() {
         if (t) t->KillSilently();
     // In the middle of an update the pass itself drops them.
     if (!m._updating) m._tweens.clear();
-    m.Unhook();
 }
 
 }  // namespace engine

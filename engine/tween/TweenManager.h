@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/loop/LazyFrameHook.h"
+
 namespace engine {
 
 class Object;
@@ -9,8 +11,8 @@ class TweenCore;
 
 // Runs every top-level tween, delayed call and sequence once per frame, in the frame loop's
 // tween phase, on the frame's game delta (Time::deltaTime) or, for real-time tweens, its
-// unscaled delta. It hooks itself into the loop when the first tween is made, and again after
-// an engine reset. Tweens made during an update first move in the next one, so a tween of no
+// unscaled delta. It hooks itself into the loop when the first tween is made, and again at each
+// boot after an engine reset. Tweens made during an update first move in the next one, so a tween of no
 // length completes in the next update, never inside the call that made it.
 class TweenManager {
 public:
@@ -27,19 +29,17 @@ public:
     int CountByTarget(const Object* target) const;
     int ActiveCount() const;
 
-    // Kills every tween silently and unhooks from the frame loop (registered as a static
-    // reset; also what Engine::Boot after Engine::Reset leads to, see EnsureHooked).
+    // Kills every tween silently (registered as a static reset, which also unhooks the manager
+    // from the frame loop until the next tween).
     static void Reset();
 
 private:
     TweenManager();
-    void EnsureHooked();
-    void Unhook();
     template <class F>
     int KillWhere(F&& match, bool complete);
 
     std::vector<std::shared_ptr<TweenCore>> _tweens;
-    int _hookId = 0;
+    LazyFrameHook _hook;
     bool _updating = false;
 };
 

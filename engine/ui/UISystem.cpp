@@ -4,7 +4,7 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "engine/loop/FrameHooks.h"
+#include "engine/loop/LazyFrameHook.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/AspectKeeper.h"
 #include "engine/ui/Button.h"
@@ -32,8 +32,6 @@ namespace engine::ui {
 namespace {
 
 struct State {
-    bool hooked = false;
-    std::vector<int> hookIds;
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<Graphic>> fades;
     std::vector<Ref<LifecycleComponent>> layouts;
@@ -46,16 +44,28 @@ State& S() {
     return s;
 }
 
+struct Hooks {
+    LazyFrameHook input{FramePhase::Input, [] { UISystem::RunInputPhase(); }};
+    LazyFrameHook crossFades{FramePhase::Routines, [] { UISystem::AdvanceCrossFades(); }};
+    // After late updates: what the frame's code changed is laid out before end-of-frame waits.
+    LazyFrameHook layout{FramePhase::Media, [] { UISystem::RunLayout(); }};
+};
+
+Hooks& H() {
+    static Hooks h;
+    return h;
+}
+
+// Made while the program starts, so that their boot hooks are in place before any engine boot
+// (and are never added while a boot runs the hooks).
+[[maybe_unused]] const bool kHooksReady = (H(), true);
+
 }  // namespace
 
 void UISystem::EnsureHooks() {
-    auto& s = S();
-    if (s.hooked) return;
-    s.hooked = true;
-    s.hookIds.push_back(FrameHooks::Add(FramePhase::Input, [] { RunInputPhase(); }));
-    s.hookIds.push_back(FrameHooks::Add(FramePhase::Routines, [] { AdvanceCrossFades(); }));
-    // After late updates: what the frame's code changed is laid out before end-of-frame waits.
-    s.hookIds.push_back(FrameHooks::Add(FramePhase::Media, [] { RunLayout(); }));
+    H().input.Ensure();
+    H().crossFades.Ensure();
+    H().layout.Ensure();
 }
 
 void UISystem::RunInputPhase() {
@@ -149,10 +159,6 @@ void UISystem::RegisterTypes() {
     (void)RectClip::StaticType();
 }
 
-void UISystem::Reset() {
-    auto& s = S();
-    for (int id : s.hookIds) FrameHooks::Remove(id);
-    s = State{};
-}
+void UISystem::Reset() { S() = State{}; }
 
 }  // namespace engine::ui

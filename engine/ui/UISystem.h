@@ -11,9 +11,9 @@ class Canvas;
 class Graphic;
 
 // The frame work of the user interface. It hooks itself into the frame loop the first time any
-// UI part needs it (and again after a static reset): the input phase applies injected input,
-// lays out and delivers pointer events; the routine phase advances cross-fades; after late
-// updates the canvases and layout components are brought up to date.
+// UI part needs it (again at each boot, and at the next use after a static reset): the input
+// phase applies injected input, lays out and delivers pointer events; the routine phase advances
+// cross-fades; after late updates the canvases and layout components are brought up to date.
 class UISystem {
 public:
     static void EnsureHooks();

@@ -1,5 +1,3 @@
-#include "engine/sdk/SdkSlot.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/StaticReset.h"
@@ -12,9 +10,9 @@
 namespace engine {
 namespace {
 
-class SdkSlotTest : public EngineTest {};
+class SdkDefaultsTest : public EngineTest {};
 
-TEST_F(SdkSlotTest, EachServiceDefaultsToItsStandInAndStaticResetPutsTheDefaultBack) {
+TEST_F(SdkDefaultsTest, EachServiceDefaultsToItsStandInAndStaticResetPutsTheDefaultBack) {
     auto& first = MediationSdk::Current();
     EXPECT_NE(dynamic_cast<MediationStandIn*>(&first), nullptr);
     EXPECT_EQ(&MediationSdk::Current(), &first);
@@ -27,7 +25,7 @@ TEST_F(SdkSlotTest, EachServiceDefaultsToItsStandInAndStaticResetPutsTheDefaultB
     EXPECT_NE(dynamic_cast<AnalyticsStandIn*>(&AnalyticsSdk::Current()), nullptr);
 }
 
-TEST_F(SdkSlotTest, AnAnswerDueAfterItsStandInWasDroppedIsNotGiven) {
+TEST_F(SdkDefaultsTest, AnAnswerDueAfterItsStandInWasDroppedIsNotGiven) {
     int answers = 0;
     {
         auto analytics = std::make_shared<AnalyticsStandIn>();
