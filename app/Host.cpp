@@ -104,9 +104,14 @@ void Host::Help() {
         "  help | quit");
 }
 
+void Host::Frame() {
+    if (_mode == Mode::Script) engine::Engine::StepBy(engine::Engine::FrameSeconds);
+    else engine::Engine::Step();
+}
+
 void Host::Wait(double seconds) {
     if (_mode == Mode::Script) {
-        engine::Engine::RunFor(static_cast<float>(seconds));
+        engine::Engine::RunFor(seconds);
         return;
     }
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -121,9 +126,9 @@ void Host::Wait(double seconds) {
 
 void Host::Background(double seconds) {
     _transcript.Line("app", "to the background for " + engine::Text::Trim(std::to_string(seconds)) + " s");
-    engine::Engine::Background(static_cast<float>(seconds));
+    engine::Engine::Background(seconds);
     if (_mode == Mode::Interactive) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    engine::Engine::Step();
+    Frame();
     _transcript.Line("app", "back in the foreground");
 }
 

@@ -32,6 +32,9 @@ public:
     static const char* DemoScript();
 
 private:
+    // One frame: in script mode the simulated clock moves one frame's length first; interactively
+    // the frame measures the real time since the previous one.
+    void Frame();
     void Wait(double seconds);
     void Background(double seconds);
     void Help();

@@ -69,7 +69,7 @@ void BM_FastForwardHourOver200Idle(benchmark::State& state) {
         Fresh();
         for (int i = 0; i < 200; ++i) SceneObject::Create("idle")->AddComponent<Idle>();
         state.ResumeTiming();
-        for (int i = 0; i < 216000; ++i) Engine::Step(1.0f / 60);
+        for (int i = 0; i < 216000; ++i) Engine::StepBy(Engine::FrameSeconds);
     }
 }
 BENCHMARK(BM_FastForwardHourOver200Idle)->Unit(benchmark::kSecond)->Iterations(1);

@@ -98,7 +98,7 @@ void BM_FrameOf1000Updates(benchmark::State& state) {
         go->AddComponent<Counter>();
         keep.push_back(go);
     }
-    Engine::Step(1.0f / 60);
+    Engine::StepBy(Engine::FrameSeconds);
     for (auto _ : state) World::Get().RunUpdates();
 }
 BENCHMARK(BM_FrameOf1000Updates);

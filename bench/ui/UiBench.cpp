@@ -85,7 +85,7 @@ BENCHMARK(BM_Dump);
 
 void BM_IdleFrame(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) Engine::Step();
+    for (auto _ : state) Engine::StepBy(Engine::FrameSeconds);
 }
 BENCHMARK(BM_IdleFrame);
 

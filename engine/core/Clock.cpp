@@ -12,6 +12,8 @@ DateTime IClock::LocalNow() {
     return utc.AddSeconds(static_cast<double>(LocalOffsetSeconds(utc))).WithKind(DateTimeKind::Local);
 }
 
+bool IClock::Advance(double) { return false; }
+
 double RealClock::Monotonic() {
     using namespace std::chrono;
     static const auto start = steady_clock::now();
@@ -52,11 +54,12 @@ std::int64_t FakeClock::LocalOffsetSeconds(DateTime) {
     return _offset;
 }
 
-void FakeClock::Advance(double seconds) {
-    if (seconds <= 0) return;
+bool FakeClock::Advance(double seconds) {
+    if (seconds <= 0) return true;
     std::lock_guard lock(_mutex);
     _mono += seconds;
     _utc = _utc.AddSeconds(seconds);
+    return true;
 }
 
 void FakeClock::SetUtc(DateTime utc) {

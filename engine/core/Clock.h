@@ -17,6 +17,9 @@ public:
     // Local time minus UTC at the given moment, in seconds.
     virtual std::int64_t LocalOffsetSeconds(DateTime utc) = 0;
     virtual void Sleep(double seconds) = 0;
+    // A clock that only moves when told (tests, fast-forward) moves `seconds` forward and
+    // answers true; one that follows real time cannot be moved and answers false.
+    virtual bool Advance(double seconds);
     DateTime LocalNow();
 };
 
@@ -37,7 +40,7 @@ public:
     std::int64_t LocalOffsetSeconds(DateTime utc) override;
     void Sleep(double seconds) override { Advance(seconds); }
 
-    void Advance(double seconds);
+    bool Advance(double seconds) override;
     void SetUtc(DateTime utc);
     void SetLocalOffset(std::int64_t seconds);
 

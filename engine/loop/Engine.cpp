@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -61,8 +62,13 @@ void Engine::Boot() {
     for (auto& hook : StartupHooks()) World::Guard(nullptr, "start-up hook", hook);
 }
 
-void Engine::Step(float dt) {
-    if (auto* fake = dynamic_cast<FakeClock*>(&Clock::Get())) fake->Advance(dt);
+void Engine::StepBy(double dt) {
+    if (!Clock::Get().Advance(dt))
+        throw std::logic_error("Engine::StepBy needs a manual clock; this clock follows real time");
+    Step();
+}
+
+void Engine::Step() {
     if (S().quit) return;
     if (!S().booted) Boot();
 
@@ -125,16 +131,16 @@ void Engine::Step(float dt) {
     World::Get().ReleaseDestroyed();
 }
 
-void Engine::RunFor(float seconds, float dt) {
-    if (dt <= 0) dt = 1.0f / 60.0f;
+void Engine::RunFor(double seconds, double dt) {
+    if (dt <= 0) dt = FrameSeconds;
     int frames = static_cast<int>(std::ceil(seconds / dt - 1e-4));
-    for (int i = 0; i < frames && !S().quit; ++i) Step(dt);
+    for (int i = 0; i < frames && !S().quit; ++i) StepBy(dt);
 }
 
-bool Engine::RunUntil(const std::function<bool()>& pred, int maxFrames, float dt) {
+bool Engine::RunUntil(const std::function<bool()>& pred, int maxFrames, double dt) {
     for (int i = 0; i < maxFrames && !S().quit; ++i) {
         if (pred()) return true;
-        Step(dt);
+        StepBy(dt);
     }
     return pred();
 }
@@ -142,12 +148,12 @@ bool Engine::RunUntil(const std::function<bool()>& pred, int maxFrames, float dt
 void Engine::QueuePause(bool paused) { S().notices.push_back({true, paused}); }
 void Engine::QueueFocus(bool focused) { S().notices.push_back({false, focused}); }
 
-void Engine::Background(float seconds) {
+void Engine::Background(double seconds) {
     DeliverNotices();
     World::Get().SendFocus(false);
     World::Get().SendPause(true);
     S().paused = true;
-    if (auto* fake = dynamic_cast<FakeClock*>(&Clock::Get())) fake->Advance(seconds);
+    Clock::Get().Advance(seconds);  // a clock that follows real time moves on by itself
     QueuePause(false);
     QueueFocus(true);
 }

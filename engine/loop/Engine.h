@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// The frame loop. Step runs one frame's phases in order:
+// The frame loop. Step (and StepBy) runs one frame's phases in order:
 //  1. clock and time values
 //  2. queued app notices (pause, focus), the main-thread queue, FramePhase::Queue
 //  3. fixed steps (none while the time scale is 0)
@@ -20,21 +20,29 @@ public:
     // Starts the engine on the current clock and thread: time values reset, the main-thread
     // queue bound here, the start-up hooks run once.
     static void Boot();
-    // One frame. Under a FakeClock the clock first moves `dt` seconds forward; under the real
-    // clock the frame measures the time since the previous one.
-    static void Step(float dt = 1.0f / 60.0f);
-    // Frames of `dt` until `seconds` of real time have passed.
-    static void RunFor(float seconds, float dt = 1.0f / 60.0f);
-    // Frames until pred() holds (checked before each frame) or maxFrames ran; answers pred().
-    static bool RunUntil(const std::function<bool()>& pred, int maxFrames = 100000, float dt = 1.0f / 60.0f);
+    // The frame length that tests and fast-forward step by: 1/60 s as the frame's float delta
+    // holds it, so that real time (summed from the clock) and game time (summed from the float
+    // deltas) stay together and a whole second of frames never falls short of one second.
+    static constexpr double FrameSeconds = 1.0f / 60.0f;
+
+    // One frame at the clock's own pace: it measures the time since the previous frame.
+    static void Step();
+    // Moves a manual clock (tests, fast-forward) `dt` seconds forward, then runs one frame.
+    // A clock that follows real time cannot be moved: std::logic_error, and no frame runs.
+    static void StepBy(double dt);
+    // Frames of `dt` by StepBy until `seconds` have passed.
+    static void RunFor(double seconds, double dt = FrameSeconds);
+    // Frames of `dt` by StepBy until pred() holds (checked before each frame) or maxFrames ran;
+    // answers pred().
+    static bool RunUntil(const std::function<bool()>& pred, int maxFrames = 100000, double dt = FrameSeconds);
 
     // App notices, delivered at the start of the next frame.
     static void QueuePause(bool paused);
     static void QueueFocus(bool focused);
     // The app goes to the background for `seconds` of real time: focus false and pause true
-    // now, no frames meanwhile (the fake clock moves on; the real one is simply not stepped),
+    // now, no frames meanwhile (a manual clock moves on; the real one is simply not stepped),
     // then pause false and focus true at the next frame.
-    static void Background(float seconds);
+    static void Background(double seconds);
     static bool IsPaused();
 
     // Quit: the quit notice reaches every live component, then everything is torn down.

@@ -8,8 +8,8 @@
 namespace engine {
 
 RoutineWait NextFrame() { return {RoutineWait::Kind::NextFrame, 0, nullptr, nullptr}; }
-RoutineWait WaitGameSeconds(float s) { return {RoutineWait::Kind::GameSeconds, s < 0 ? 0 : s, nullptr, nullptr}; }
-RoutineWait WaitRealSeconds(float s) { return {RoutineWait::Kind::RealSeconds, s < 0 ? 0 : s, nullptr, nullptr}; }
+RoutineWait WaitGameSeconds(double s) { return {RoutineWait::Kind::GameSeconds, s < 0 ? 0 : s, nullptr, nullptr}; }
+RoutineWait WaitRealSeconds(double s) { return {RoutineWait::Kind::RealSeconds, s < 0 ? 0 : s, nullptr, nullptr}; }
 RoutineWait WaitUntil(std::function<bool()> p) { return {RoutineWait::Kind::Until, 0, std::move(p), nullptr}; }
 RoutineWait WaitWhile(std::function<bool()> p) { return {RoutineWait::Kind::While, 0, std::move(p), nullptr}; }
 RoutineWait WaitFrameEnd() { return {RoutineWait::Kind::EndOfFrame, 0, nullptr, nullptr}; }

@@ -27,8 +27,9 @@ struct RoutineWait {
 };
 
 RoutineWait NextFrame();
-RoutineWait WaitGameSeconds(float seconds);          // game time: stops while the time scale is 0
-RoutineWait WaitRealSeconds(float seconds);  // real time
+// Durations are seconds; each wait lasts at least one frame and a negative one counts as zero.
+RoutineWait WaitGameSeconds(double seconds);  // game time: stops while the time scale is 0
+RoutineWait WaitRealSeconds(double seconds);  // real time
 RoutineWait WaitUntil(std::function<bool()> predicate);
 RoutineWait WaitWhile(std::function<bool()> predicate);
 RoutineWait WaitFrameEnd();

@@ -19,6 +19,7 @@ public:
     std::vector<std::string> steps;
     int fired = 0;
     void Fire() { ++fired; }
+    void Called() { steps.push_back("call:end"); }
 
     Routine Waits(RoutineWait w, std::string label) {
         steps.push_back(label + ":start");
@@ -40,13 +41,42 @@ public:
         throw std::runtime_error("routine failed");
     }
     Task<int> Compute() {
-        co_await Tasks::Delay(500);
+        co_await Tasks::Delay(0.5);
         steps.push_back("task:delayed");
         co_return 42;
     }
     Task<> Outer(int& out) { out = co_await Compute(); }
+    Task<> Sleeps(double seconds, DelayClock clock, std::string label) {
+        co_await Tasks::Delay(seconds, clock);
+        steps.push_back(label + ":end");
+    }
+
+    // Every kind of timed wait for `seconds`; each one records "<kind>:end" when it is over.
+    static constexpr const char* kTimedKinds[] = {"game", "real", "task-game", "task-real", "call"};
+    void StartEveryTimedWait(double seconds) {
+        StartRoutine(Waits(WaitGameSeconds(seconds), "game"));
+        StartRoutine(Waits(WaitRealSeconds(seconds), "real"));
+        Sleeps(seconds, DelayClock::GameTime, "task-game").Detach();
+        Sleeps(seconds, DelayClock::RealTime, "task-real").Detach();
+        CallAfter("Called", seconds);
+    }
+    // The same, begun in the routines phase of the next frame, where the frame's own pass over
+    // the waits is still to come.
+    Routine StartEveryTimedWaitInAFrame(double seconds) {
+        co_await NextFrame();
+        StartEveryTimedWait(seconds);
+    }
+    std::vector<std::string> TimedWaitsEnded() const {
+        std::vector<std::string> ended;
+        for (const char* kind : kTimedKinds)
+            if (std::find(steps.begin(), steps.end(), std::string(kind) + ":end") != steps.end()) ended.push_back(kind);
+        return ended;
+    }
 };
-RINGLET_DEFINE_TYPE(Runner, "Tests.Runner") { type.Method("Fire", &Runner::Fire); }
+RINGLET_DEFINE_TYPE(Runner, "Tests.Runner") {
+    type.Method("Fire", &Runner::Fire);
+    type.Method("Called", &Runner::Called);
+}
 
 class RoutineTest : public EngineTest {
 protected:
@@ -93,6 +123,32 @@ TEST_F(RoutineTest, ZeroAndNegativeWaitsLastOneFrame) {
     EXPECT_EQ(r->steps, (std::vector<std::string>{"zero:start", "neg:start"}));
     Frame();
     EXPECT_EQ(r->steps.size(), 4u);
+}
+
+// Sub-frame, zero and negative durations: no wait of any kind ends in the frame that began it,
+// and each ends in the next.
+TEST_F(RoutineTest, EveryTimedWaitLastsOneFrameAtLeast) {
+    const std::vector<std::string> all(std::begin(Runner::kTimedKinds), std::end(Runner::kTimedKinds));
+    for (double seconds : {0.001, 0.0, -2.0}) {
+        SCOPED_TRACE(seconds);
+        auto* r = Make();
+        r->StartRoutine(r->StartEveryTimedWaitInAFrame(seconds));
+        Frame();
+        EXPECT_TRUE(r->TimedWaitsEnded().empty());
+        Frame();
+        EXPECT_EQ(r->TimedWaitsEnded(), all);
+    }
+}
+
+// A fractional duration is kept as given: 1.5 s is neither 1 s nor 1.5 ms.
+TEST_F(RoutineTest, EveryTimedWaitLastsItsFractionalSeconds) {
+    const std::vector<std::string> all(std::begin(Runner::kTimedKinds), std::end(Runner::kTimedKinds));
+    auto* r = Make();
+    r->StartEveryTimedWait(1.5);
+    Run(1.45);
+    EXPECT_TRUE(r->TimedWaitsEnded().empty());
+    Run(0.1);
+    EXPECT_EQ(r->TimedWaitsEnded(), all);
 }
 
 TEST_F(RoutineTest, GameSecondsEndAtTheirTime) {
@@ -171,8 +227,8 @@ TEST_F(RoutineTest, TasksOutliveTheComponentThatStartedThem) {
 
 TEST_F(RoutineTest, TaskDelaysFollowTheirClock) {
     int done = 0;
-    auto game = [&]() -> Task<> { co_await Tasks::Delay(1000); done |= 1; };
-    auto real = [&]() -> Task<> { co_await Tasks::Delay(1000, DelayClock::RealTime); done |= 2; };
+    auto game = [&]() -> Task<> { co_await Tasks::Delay(1.0); done |= 1; };
+    auto real = [&]() -> Task<> { co_await Tasks::Delay(1.0, DelayClock::RealTime); done |= 2; };
     game().Detach();
     real().Detach();
     Time::SetScale(0);
@@ -188,7 +244,7 @@ TEST_F(RoutineTest, CancelledDelayThrowsAndUnawaitedFailureIsLogged) {
     bool cancelled = false;
     auto t = [&]() -> Task<> {
         try {
-            co_await Tasks::Delay(5000, DelayClock::GameTime, cts.Token());
+            co_await Tasks::Delay(5.0, DelayClock::GameTime, cts.Token());
         } catch (const OperationCanceledException&) {
             cancelled = true;
         }

@@ -178,7 +178,7 @@ void Scheduler::AddTaskWait(TaskWait* wait, std::coroutine_handle<> h) {
     _tasks.push_back({wait, h, deadline, Time::FrameCount()});
 }
 
-void Scheduler::AddTimedCall(Script* owner, const std::string& method, float delay, float repeat) {
+void Scheduler::AddTimedCall(Script* owner, const std::string& method, double delay, double repeat) {
     if (!owner->GetType().FindMethod(method)) {
         Log::Warning("Trying to Invoke method: " + owner->GetType().fullName + "." + method + " couldn't be called.", owner);
         return;

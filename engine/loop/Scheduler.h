@@ -24,7 +24,7 @@ public:
     void Resume(RoutineState* state);
 
     void AddTaskWait(TaskWait* wait, std::coroutine_handle<> h);
-    void AddTimedCall(Script* owner, const std::string& method, float delay, float repeat);
+    void AddTimedCall(Script* owner, const std::string& method, double delay, double repeat);
     void CancelTimedCalls(Script* owner, const std::string* method);
     bool HasPendingCall(const Script* owner, const std::string* method) const;
 
@@ -48,7 +48,7 @@ private:
         const Script* ownerKey;
         std::string method;
         double due;
-        float repeat;
+        double repeat;
         bool cancelled;
         std::int64_t frame;
     };

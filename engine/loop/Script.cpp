@@ -45,10 +45,10 @@ int Script::RunningRoutineCount() const {
     return static_cast<int>(std::count_if(_routines.begin(), _routines.end(), [](auto& r) { return !r->done && !r->stopped; }));
 }
 
-void Script::CallAfter(const std::string& methodName, float seconds) {
+void Script::CallAfter(const std::string& methodName, double seconds) {
     Scheduler::Get().AddTimedCall(this, methodName, seconds, 0);
 }
-void Script::CallRepeating(const std::string& methodName, float seconds, float repeatRate) {
+void Script::CallRepeating(const std::string& methodName, double seconds, double repeatRate) {
     Scheduler::Get().AddTimedCall(this, methodName, seconds, repeatRate > 0 ? repeatRate : 0);
 }
 void Script::CancelCalls() { Scheduler::Get().CancelTimedCalls(this, nullptr); }

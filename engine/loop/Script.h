@@ -21,9 +21,10 @@ public:
     void StopAllRoutines();
     int RunningRoutineCount() const;
 
-    // Calls the named method (declared in the type's method table) after `seconds` of game time.
-    void CallAfter(const std::string& methodName, float seconds);
-    void CallRepeating(const std::string& methodName, float seconds, float repeatRate);
+    // Calls the named method (declared in the type's method table) after `seconds` of game time
+    // (at least one frame; a negative delay counts as zero), then every `repeatRate` seconds.
+    void CallAfter(const std::string& methodName, double seconds);
+    void CallRepeating(const std::string& methodName, double seconds, double repeatRate);
     void CancelCalls();
     void CancelCalls(const std::string& methodName);
     bool HasPendingCall(const std::string& methodName) const;

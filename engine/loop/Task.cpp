@@ -25,10 +25,10 @@ void TaskWait::await_resume() const {
 
 namespace Tasks {
 
-TaskWait Delay(int ms, DelayClock type, CancellationToken token) {
+TaskWait Delay(double seconds, DelayClock type, CancellationToken token) {
     TaskWait w;
     w.kind = type == DelayClock::RealTime ? TaskWait::Kind::RealSeconds : TaskWait::Kind::GameSeconds;
-    w.amount = ms < 0 ? 0 : ms / 1000.0;
+    w.amount = seconds < 0 ? 0 : seconds;
     w.token = std::move(token);
     return w;
 }

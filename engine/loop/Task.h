@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -179,8 +180,13 @@ struct TaskWait {
 };
 
 namespace Tasks {
-// `ms` milliseconds of game time (stops while the time scale is 0) or of real time.
-TaskWait Delay(int ms, DelayClock type = DelayClock::GameTime, CancellationToken token = {});
+// `seconds` of game time (stops while the time scale is 0) or of real time; a negative
+// duration counts as zero.
+TaskWait Delay(double seconds, DelayClock type = DelayClock::GameTime, CancellationToken token = {});
+// A whole number is refused: write the seconds as a decimal (2.0), so that a count of
+// milliseconds can never pass for seconds.
+template <std::integral I>
+TaskWait Delay(I, DelayClock = DelayClock::GameTime, CancellationToken = {}) = delete;
 TaskWait WaitFrames(int frames = 1, CancellationToken token = {});
 TaskWait Yield();
 TaskWait WaitUntil(std::function<bool()> predicate, CancellationToken token = {});

@@ -50,8 +50,8 @@ void EngineTest::Restart() {
     SaveStore::SetCurrent(std::make_shared<SaveStore>(_dataFolder));
 }
 
-void EngineTest::Run(float seconds, float dt) { Engine::RunFor(seconds, dt); }
-void EngineTest::Frame(float dt) { Engine::Step(dt); }
+void EngineTest::Run(double seconds, double dt) { Engine::RunFor(seconds, dt); }
+void EngineTest::Frame(double dt) { Engine::StepBy(dt); }
 bool EngineTest::RunUntil(const std::function<bool()>& pred, int maxFrames) { return Engine::RunUntil(pred, maxFrames); }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
 
 namespace engine {
 
@@ -17,9 +18,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Frames of 1/60 s (or dt) until `seconds` passed.
-    void Run(float seconds, float dt = 1.0f / 60.0f);
-    void Frame(float dt = 1.0f / 60.0f);
+    // Frames of 1/60 s (or dt) on the test clock until `seconds` passed.
+    void Run(double seconds, double dt = Engine::FrameSeconds);
+    // The test clock moves dt forward, then one frame runs.
+    void Frame(double dt = Engine::FrameSeconds);
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 10000);
     // New preference and save-file stores over the same data folder, as after a restart.
     void Restart();

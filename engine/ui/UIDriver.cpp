@@ -92,7 +92,7 @@ UIDriver::UIDriver(Delivery delivery, float frameDelta) : _delivery(delivery), _
 }
 
 void UIDriver::RunPhase() {
-    if (_delivery == Delivery::Frames) Engine::Step(_frameDelta);
+    if (_delivery == Delivery::Frames) Engine::StepBy(_frameDelta);
     else UISystem::RunInputPhase();
 }
 

@@ -65,7 +65,7 @@ void SceneLoader::UnloadPreviousScene() {
 engine::Task<> SceneLoader::LoadSequence() {
     if (_showFade) FadeIn(0.25f);
     if (_showLoadingScreen) ToggleLoadingScreen(true);
-    co_await Delay(250);
+    co_await Delay(0.25);
     if (!_sceneToLoad) co_return;
     auto op = _loadingOperationHandle = _sceneToLoad->sceneReference.LoadAsync(SceneLoadMode::Additive);
     op->SetActivationAllowed(false);
@@ -81,13 +81,13 @@ engine::Task<> SceneLoader::CompletionSequence(std::shared_ptr<engine::SceneOper
     if (!_isFirstLoad && !Static::IsColdStartup && !Static::IsUseNewLoading) {
         _isFirstLoad = true;
         if (AdsGate::IsCanShowAOA() && AdsGate::CountOpenGame() >= 2) {
-            co_await Delay(5000);
+            co_await Delay(5.0);
             AdsGate::ShowAOA(true);
         } else {
-            co_await Delay(1000);
+            co_await Delay(1.0);
         }
         FadeIn(0.5f);
-        co_await Delay(500);
+        co_await Delay(0.5);
         op->SetActivationAllowed(true);
         co_await WaitUntil([loading] { return loading->IsDone(); });
         FadeOut(0.5f);
@@ -97,7 +97,7 @@ engine::Task<> SceneLoader::CompletionSequence(std::shared_ptr<engine::SceneOper
     }
     if (_showLoadingScreen) {
         FadeIn(0.25f);
-        co_await Delay(250);
+        co_await Delay(0.25);
         ToggleLoadingScreen(false);
         // The curtain would otherwise stay opaque over the screens: clear it again.
         if (!_showFade) FadeOut(0.25f);
