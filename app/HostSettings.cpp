@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Settings.h"
 #include "engine/device/AppEnvironment.h"
 #include "engine/device/Reachability.h"
@@ -64,16 +65,14 @@ bool HasKind(const json& v, Kind k) {
     return false;
 }
 
-const char* KindName(Kind k) {
-    switch (k) {
-        case Kind::String: return "a text";
-        case Kind::Number: return "a number";
-        case Kind::Integer: return "a whole number";
-        case Kind::Bool: return "true or false";
-        case Kind::Object: return "an object";
-    }
-    return "?";
-}
+// A kind as the message about a mistyped setting puts it.
+struct KindWords {
+    static constexpr engine::EnumName<Kind> entries[] = {
+        {Kind::String, "a text"}, {Kind::Number, "a number"}, {Kind::Integer, "a whole number"},
+        {Kind::Bool, "true or false"}, {Kind::Object, "an object"}};
+};
+
+const char* KindName(Kind k) { return engine::NameOf<Kind, KindWords>(k); }
 
 }  // namespace
 
@@ -114,11 +113,8 @@ std::vector<std::string> HostSettings::Validate(const json& settings) {
             errors.push_back(std::string("Setting '") + k.path + "' must be " + KindName(k.kind) + ", not " + v.dump());
     }
     if (settings.contains("platform") && settings["platform"].is_string()) {
-        bool known = false;
-        for (auto p : {engine::Platform::Android, engine::Platform::IPhonePlayer, engine::Platform::LinuxPlayer,
-                       engine::Platform::LinuxEditor, engine::Platform::WindowsEditor, engine::Platform::OSXEditor})
-            known = known || settings["platform"].get<std::string>() == engine::ToString(p);
-        if (!known) errors.push_back("Setting 'platform' names no platform: " + settings["platform"].dump());
+        if (!engine::ParseName<engine::Platform>(settings["platform"].get<std::string>()))
+            errors.push_back("Setting 'platform' names no platform: " + settings["platform"].dump());
     }
     if (settings.contains("reachability") && settings["reachability"].is_string()) {
         auto r = settings["reachability"].get<std::string>();
@@ -190,10 +186,8 @@ bool HostSettings::Apply(const json& s, std::string& error) {
     engine::Settings::Replace(s);
     engine::AppEnvironment::SetDataFolder(data);
     engine::AppEnvironment::SetIdentifier(s.value("packageId", "com.example.ringlet"));
-    std::string platform = s.value("platform", "Android");
-    for (auto p : {engine::Platform::Android, engine::Platform::IPhonePlayer, engine::Platform::LinuxPlayer,
-                   engine::Platform::LinuxEditor, engine::Platform::WindowsEditor, engine::Platform::OSXEditor})
-        if (platform == engine::ToString(p)) engine::AppEnvironment::SetPlatform(p);
+    if (auto platform = engine::ParseName<engine::Platform>(s.value("platform", "Android")))
+        engine::AppEnvironment::SetPlatform(*platform);
     engine::PrefStore::SetCurrent(std::make_shared<engine::PrefStore>(data));
     engine::SaveStore::SetCurrent(std::make_shared<engine::SaveStore>(data));
     const json& screen = s.at("screen");

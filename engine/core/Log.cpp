@@ -21,15 +21,7 @@ LogState& State() {
 
 }  // namespace
 
-const char* ToString(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Exception: return "exception";
-    }
-    return "?";
-}
+const char* ToString(LogLevel level) { return NameOf(level); }
 
 void Log::Info(std::string_view t, const Object* c) { Write(LogLevel::Info, t, c); }
 void Log::Warning(std::string_view t, const Object* c) { Write(LogLevel::Warning, t, c); }

@@ -5,11 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
 
 class Object;
 
 enum class LogLevel { Info, Warning, Error, Exception };
+template <>
+struct EnumNames<LogLevel> {
+    static constexpr EnumName<LogLevel> entries[] = {
+        {LogLevel::Info, "info"}, {LogLevel::Warning, "warning"}, {LogLevel::Error, "error"},
+        {LogLevel::Exception, "exception"}};
+};
 
 const char* ToString(LogLevel level);
 

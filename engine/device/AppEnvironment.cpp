@@ -29,17 +29,7 @@ State& S() {
 
 }  // namespace
 
-const char* ToString(Platform platform) {
-    switch (platform) {
-        case Platform::Android: return "Android";
-        case Platform::IPhonePlayer: return "IPhonePlayer";
-        case Platform::LinuxPlayer: return "LinuxPlayer";
-        case Platform::LinuxEditor: return "LinuxEditor";
-        case Platform::WindowsEditor: return "WindowsEditor";
-        case Platform::OSXEditor: return "OSXEditor";
-    }
-    return "?";
-}
+const char* ToString(Platform platform) { return NameOf(platform); }
 
 Platform AppEnvironment::CurrentPlatform() {
     std::lock_guard lock(S().mutex);

@@ -4,11 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Event.h"
 
 namespace engine {
 
 enum class Platform { Android, IPhonePlayer, LinuxPlayer, LinuxEditor, WindowsEditor, OSXEditor };
+template <>
+struct EnumNames<Platform> {
+    static constexpr EnumName<Platform> entries[] = {
+        {Platform::Android, "Android"}, {Platform::IPhonePlayer, "IPhonePlayer"},
+        {Platform::LinuxPlayer, "LinuxPlayer"}, {Platform::LinuxEditor, "LinuxEditor"},
+        {Platform::WindowsEditor, "WindowsEditor"}, {Platform::OSXEditor, "OSXEditor"}};
+};
 
 const char* ToString(Platform platform);
 

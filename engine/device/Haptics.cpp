@@ -41,20 +41,7 @@ float Clamped(const char* what, float v, float hi) {
 
 }  // namespace
 
-const char* ToString(HapticPreset preset) {
-    switch (preset) {
-        case HapticPreset::Selection: return "Selection";
-        case HapticPreset::Success: return "Success";
-        case HapticPreset::Warning: return "Warning";
-        case HapticPreset::Failure: return "Failure";
-        case HapticPreset::LightImpact: return "LightImpact";
-        case HapticPreset::MediumImpact: return "MediumImpact";
-        case HapticPreset::HeavyImpact: return "HeavyImpact";
-        case HapticPreset::RigidImpact: return "RigidImpact";
-        case HapticPreset::SoftImpact: return "SoftImpact";
-    }
-    return "?";
-}
+const char* ToString(HapticPreset preset) { return NameOf(preset); }
 
 std::string HapticCall::Describe() const {
     switch (kind) {

@@ -3,9 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
 
 enum class HapticPreset { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact };
+template <>
+struct EnumNames<HapticPreset> {
+    static constexpr EnumName<HapticPreset> entries[] = {
+        {HapticPreset::Selection, "Selection"}, {HapticPreset::Success, "Success"},
+        {HapticPreset::Warning, "Warning"}, {HapticPreset::Failure, "Failure"},
+        {HapticPreset::LightImpact, "LightImpact"}, {HapticPreset::MediumImpact, "MediumImpact"},
+        {HapticPreset::HeavyImpact, "HeavyImpact"}, {HapticPreset::RigidImpact, "RigidImpact"},
+        {HapticPreset::SoftImpact, "SoftImpact"}};
+};
 
 const char* ToString(HapticPreset preset);
 

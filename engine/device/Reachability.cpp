@@ -66,20 +66,8 @@ Connectivity Reachability::ReadMachine() {
     return FromRouteTables(ReadFile("/proc/net/route"), ReadFile("/proc/net/ipv6_route"));
 }
 
-const char* Reachability::ToString(Connectivity value) {
-    switch (value) {
-        case Connectivity::Offline: return "Offline";
-        case Connectivity::MobileData: return "MobileData";
-        case Connectivity::LocalNetwork: return "LocalNetwork";
-    }
-    return "?";
-}
+const char* Reachability::ToString(Connectivity value) { return NameOf(value); }
 
-std::optional<Connectivity> Reachability::Parse(std::string_view name) {
-    for (auto v : {Connectivity::Offline, Connectivity::MobileData,
-                   Connectivity::LocalNetwork})
-        if (name == ToString(v)) return v;
-    return std::nullopt;
-}
+std::optional<Connectivity> Reachability::Parse(std::string_view name) { return ParseName<Connectivity>(name); }
 
 }  // namespace engine

@@ -2,9 +2,17 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
 
 enum class Connectivity { Offline, MobileData, LocalNetwork };
+template <>
+struct EnumNames<Connectivity> {
+    static constexpr EnumName<Connectivity> entries[] = {
+        {Connectivity::Offline, "Offline"}, {Connectivity::MobileData, "MobileData"},
+        {Connectivity::LocalNetwork, "LocalNetwork"}};
+};
 
 // The device's internet reachability as the app polls it. A plain value: the host reads it from
 // the machine at start (ReadMachine) and its console or a setting may override it; tests set it.

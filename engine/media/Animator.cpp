@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
@@ -13,15 +14,15 @@ RINGLET_DEFINE_TYPE(Animator, "engine.Animator") {
 }
 
 namespace {
-const char* TypeName(AnimParameterKind t) {
-    switch (t) {
-        case AnimParameterKind::Float: return "a float";
-        case AnimParameterKind::Int: return "an integer";
-        case AnimParameterKind::Bool: return "a bool";
-        case AnimParameterKind::Trigger: return "a trigger";
-    }
-    return "a parameter";
-}
+// A parameter's kind as the warnings about a misused parameter put it.
+struct KindWords {
+    static constexpr EnumName<AnimParameterKind> entries[] = {
+        {AnimParameterKind::Float, "a float"}, {AnimParameterKind::Int, "an integer"},
+        {AnimParameterKind::Bool, "a bool"}, {AnimParameterKind::Trigger, "a trigger"}};
+    static constexpr const char* unknown = "a parameter";
+};
+
+const char* TypeName(AnimParameterKind t) { return NameOf<AnimParameterKind, KindWords>(t); }
 }  // namespace
 
 int Animator::StringToHash(const std::string& name) {

@@ -4,20 +4,6 @@
 
 namespace engine {
 
-const char* NameOf(AnalyticsReadiness status) {
-    switch (status) {
-        case AnalyticsReadiness::Available: return "Available";
-        case AnalyticsReadiness::UnavailableDisabled: return "UnavailableDisabled";
-        case AnalyticsReadiness::UnavailableInvalid: return "UnavailableInvalid";
-        case AnalyticsReadiness::UnavailableMissing: return "UnavailableMissing";
-        case AnalyticsReadiness::UnavailablePermission: return "UnavailablePermission";
-        case AnalyticsReadiness::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
-        case AnalyticsReadiness::UnavailableUpdating: return "UnavailableUpdating";
-        case AnalyticsReadiness::UnavailableOther: return "UnavailableOther";
-    }
-    return "?";
-}
-
 std::string AnalyticsParameter::ValueText() const {
     if (auto* s = std::get_if<std::string>(&value)) return *s;
     if (auto* d = std::get_if<double>(&value)) return Format("{0}", *d);

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/sdk/SdkScheduler.h"
 
 namespace engine {
@@ -19,7 +20,18 @@ enum class AnalyticsReadiness {
     UnavailableUpdating,
     UnavailableOther
 };
-const char* NameOf(AnalyticsReadiness status);
+template <>
+struct EnumNames<AnalyticsReadiness> {
+    static constexpr EnumName<AnalyticsReadiness> entries[] = {
+        {AnalyticsReadiness::Available, "Available"},
+        {AnalyticsReadiness::UnavailableDisabled, "UnavailableDisabled"},
+        {AnalyticsReadiness::UnavailableInvalid, "UnavailableInvalid"},
+        {AnalyticsReadiness::UnavailableMissing, "UnavailableMissing"},
+        {AnalyticsReadiness::UnavailablePermission, "UnavailablePermission"},
+        {AnalyticsReadiness::UnavailableUpdateRequired, "UnavailableUpdateRequired"},
+        {AnalyticsReadiness::UnavailableUpdating, "UnavailableUpdating"},
+        {AnalyticsReadiness::UnavailableOther, "UnavailableOther"}};
+};
 
 // One event parameter: text, a double or a 64-bit integer.
 struct AnalyticsParameter {

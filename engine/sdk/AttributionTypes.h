@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/EnumNames.h"
 #include "engine/sdk/SdkScheduler.h"
 
 namespace engine {
@@ -18,7 +19,12 @@ struct AttributionCallbacks {
 
 // The service's codes of the mediation layers that report revenue.
 enum class RevenueNetwork { Mediation, MobileAds, Custom };
-const char* NameOf(RevenueNetwork network);
+template <>
+struct EnumNames<RevenueNetwork> {
+    static constexpr EnumName<RevenueNetwork> entries[] = {
+        {RevenueNetwork::Mediation, "mediation"}, {RevenueNetwork::MobileAds, "mobile_ads"},
+        {RevenueNetwork::Custom, "custom"}};
+};
 
 struct AttributionAdRevenue {
     std::string monetizationNetwork;

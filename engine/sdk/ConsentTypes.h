@@ -3,18 +3,34 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/sdk/SdkScheduler.h"
 
 namespace engine {
 
 enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
-const char* NameOf(ConsentStatus status);
+template <>
+struct EnumNames<ConsentStatus> {
+    static constexpr EnumName<ConsentStatus> entries[] = {
+        {ConsentStatus::Unknown, "Unknown"}, {ConsentStatus::NotRequired, "NotRequired"},
+        {ConsentStatus::Required, "Required"}, {ConsentStatus::Obtained, "Obtained"}};
+};
 
 enum class PrivacyFormNeed { Unknown, NotRequired, Required };
-const char* NameOf(PrivacyFormNeed status);
+template <>
+struct EnumNames<PrivacyFormNeed> {
+    static constexpr EnumName<PrivacyFormNeed> entries[] = {
+        {PrivacyFormNeed::Unknown, "Unknown"}, {PrivacyFormNeed::NotRequired, "NotRequired"},
+        {PrivacyFormNeed::Required, "Required"}};
+};
 
 enum class TestRegion { Disabled, EEA, NotEEA };
-const char* NameOf(TestRegion geography);
+template <>
+struct EnumNames<TestRegion> {
+    static constexpr EnumName<TestRegion> entries[] = {
+        {TestRegion::Disabled, "Disabled"}, {TestRegion::EEA, "EEA"},
+        {TestRegion::NotEEA, "NotEEA"}};
+};
 
 struct ConsentTestSetup {
     TestRegion debugGeography = TestRegion::Disabled;

@@ -6,16 +6,15 @@
 namespace engine {
 namespace {
 
-std::string FormatName(MediationAdFormat format) {
-    switch (format) {
-        case MediationAdFormat::Interstitial: return "Interstitial";
-        case MediationAdFormat::Rewarded: return "RewardedAd";
-        case MediationAdFormat::AppOpen: return "AppOpenAd";
-        case MediationAdFormat::Banner: return "Banner";
-        case MediationAdFormat::MRec: return "MRec";
-    }
-    return "?";
-}
+// A format's word in the names of the calls the stand-in logs ("LoadRewardedAd", "ShowBanner").
+struct CallWords {
+    static constexpr EnumName<MediationAdFormat> entries[] = {
+        {MediationAdFormat::Interstitial, "Interstitial"}, {MediationAdFormat::Rewarded, "RewardedAd"},
+        {MediationAdFormat::AppOpen, "AppOpenAd"}, {MediationAdFormat::Banner, "Banner"},
+        {MediationAdFormat::MRec, "MRec"}};
+};
+
+std::string FormatName(MediationAdFormat format) { return NameOf<MediationAdFormat, CallWords>(format); }
 
 const AdFailure kNotInitialised{-5601, "The SDK is not initialised."};
 const AdFailure kNotReady{-24, "The ad is not ready to be shown."};

@@ -1,16 +1,36 @@
 #pragma once
 #include <string>
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
 
 enum class MediationAdFormat { Interstitial, Rewarded, AppOpen, Banner, MRec };
 // The network's own label of a format, as it reports it in AdDetails::adFormat.
-const char* NameOf(MediationAdFormat format);
+template <>
+struct EnumNames<MediationAdFormat> {
+    static constexpr EnumName<MediationAdFormat> entries[] = {
+        {MediationAdFormat::Interstitial, "INTER"}, {MediationAdFormat::Rewarded, "REWARDED"},
+        {MediationAdFormat::AppOpen, "APPOPEN"}, {MediationAdFormat::Banner, "BANNER"},
+        {MediationAdFormat::MRec, "MREC"}};
+};
 
 enum class MediationBannerPosition {
     TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight
 };
-const char* NameOf(MediationBannerPosition position);
+template <>
+struct EnumNames<MediationBannerPosition> {
+    static constexpr EnumName<MediationBannerPosition> entries[] = {
+        {MediationBannerPosition::TopLeft, "TopLeft"},
+        {MediationBannerPosition::TopCenter, "TopCenter"},
+        {MediationBannerPosition::TopRight, "TopRight"},
+        {MediationBannerPosition::Centered, "Centered"},
+        {MediationBannerPosition::CenterLeft, "CenterLeft"},
+        {MediationBannerPosition::CenterRight, "CenterRight"},
+        {MediationBannerPosition::BottomLeft, "BottomLeft"},
+        {MediationBannerPosition::BottomCenter, "BottomCenter"},
+        {MediationBannerPosition::BottomRight, "BottomRight"}};
+};
 
 // What the network tells about one ad: who filled it and what the impression earned.
 struct AdDetails {

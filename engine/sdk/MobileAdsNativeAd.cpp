@@ -1,8 +1,22 @@
 #include "engine/sdk/MobileAdsNativeAd.h"
 
+#include "engine/core/EnumNames.h"
 #include "engine/sdk/MobileAdsNativeLoader.h"
 
 namespace engine {
+namespace {
+
+// The call each view is registered by, as the call log shows it.
+struct RegisterCalls {
+    static constexpr EnumName<MobileAdsNativeView> entries[] = {
+        {MobileAdsNativeView::Icon, "RegisterIconImage"},
+        {MobileAdsNativeView::AdChoicesLogo, "RegisterAdChoicesLogo"},
+        {MobileAdsNativeView::Headline, "RegisterHeadlineText"},
+        {MobileAdsNativeView::CallToAction, "RegisterCallToAction"},
+        {MobileAdsNativeView::Advertiser, "RegisterAdvertiserText"}};
+};
+
+}  // namespace
 
 MobileAdsNativeAd::MobileAdsNativeAd(std::string adUnitId, MobileAdsNativeAssets assets,
                                      std::optional<MobileAdsResponseInfo> info,
@@ -11,10 +25,7 @@ MobileAdsNativeAd::MobileAdsNativeAd(std::string adUnitId, MobileAdsNativeAssets
       _log(std::move(log)) {}
 
 bool MobileAdsNativeAd::Register(MobileAdsNativeView part, SceneObject* view) {
-    static const char* kNames[] = {"RegisterIconImage", "RegisterAdChoicesLogo",
-                                   "RegisterHeadlineText", "RegisterCallToAction",
-                                   "RegisterAdvertiserText"};
-    _log->Call(kNames[static_cast<int>(part)], {_adUnitId, view ? view->GetName() : "none"});
+    _log->Call(NameOf<MobileAdsNativeView, RegisterCalls>(part), {_adUnitId, view ? view->GetName() : "none"});
     if (!view) return false;
     _views[static_cast<int>(part)] = view;
     return true;

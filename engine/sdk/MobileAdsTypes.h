@@ -5,13 +5,27 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
 
 enum class MobileAdsFormat { Interstitial, Rewarded, AppOpen, Banner, Native };
-const char* NameOf(MobileAdsFormat format);
+template <>
+struct EnumNames<MobileAdsFormat> {
+    static constexpr EnumName<MobileAdsFormat> entries[] = {
+        {MobileAdsFormat::Interstitial, "Interstitial"}, {MobileAdsFormat::Rewarded, "Rewarded"},
+        {MobileAdsFormat::AppOpen, "AppOpen"}, {MobileAdsFormat::Banner, "Banner"},
+        {MobileAdsFormat::Native, "Native"}};
+};
 
 enum class MobileAdsPrecision { Unknown = 0, Estimated = 1, PublisherProvided = 2, Precise = 3 };
-const char* NameOf(MobileAdsPrecision precision);
+template <>
+struct EnumNames<MobileAdsPrecision> {
+    static constexpr EnumName<MobileAdsPrecision> entries[] = {
+        {MobileAdsPrecision::Unknown, "Unknown"}, {MobileAdsPrecision::Estimated, "Estimated"},
+        {MobileAdsPrecision::PublisherProvided, "PublisherProvided"},
+        {MobileAdsPrecision::Precise, "Precise"}};
+};
 
 // What one paid impression earned.
 struct MobileAdsAdValue {
@@ -48,7 +62,11 @@ struct MobileAdsResponseInfo {
 };
 
 enum class MobileAdsAdapterState { NotReady, Ready };
-const char* NameOf(MobileAdsAdapterState state);
+template <>
+struct EnumNames<MobileAdsAdapterState> {
+    static constexpr EnumName<MobileAdsAdapterState> entries[] = {
+        {MobileAdsAdapterState::NotReady, "NotReady"}, {MobileAdsAdapterState::Ready, "Ready"}};
+};
 
 struct MobileAdsAdapterStatus {
     std::string name;
@@ -70,7 +88,14 @@ struct MobileAdsRequest {
 };
 
 enum class MobileAdsPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
-const char* NameOf(MobileAdsPosition position);
+template <>
+struct EnumNames<MobileAdsPosition> {
+    static constexpr EnumName<MobileAdsPosition> entries[] = {
+        {MobileAdsPosition::Top, "Top"}, {MobileAdsPosition::Bottom, "Bottom"},
+        {MobileAdsPosition::TopLeft, "TopLeft"}, {MobileAdsPosition::TopRight, "TopRight"},
+        {MobileAdsPosition::BottomLeft, "BottomLeft"},
+        {MobileAdsPosition::BottomRight, "BottomRight"}, {MobileAdsPosition::Center, "Center"}};
+};
 
 struct MobileAdsSize {
     enum class Kind { Fixed, AnchoredAdaptive };

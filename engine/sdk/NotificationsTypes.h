@@ -3,12 +3,18 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/EnumNames.h"
 #include "engine/sdk/SdkScheduler.h"
 
 namespace engine {
 
 enum class NotificationImportance { None, Low, Default, High };
-const char* NameOf(NotificationImportance importance);
+template <>
+struct EnumNames<NotificationImportance> {
+    static constexpr EnumName<NotificationImportance> entries[] = {
+        {NotificationImportance::None, "None"}, {NotificationImportance::Low, "Low"},
+        {NotificationImportance::Default, "Default"}, {NotificationImportance::High, "High"}};
+};
 
 struct NotificationChannel {
     std::string id;
@@ -30,7 +36,15 @@ struct LocalNotification {
 enum class NotificationPermissionStatus {
     RequestPending, Allowed, Denied, DeniedDontAskAgain, NotificationsBlockedForApp
 };
-const char* NameOf(NotificationPermissionStatus status);
+template <>
+struct EnumNames<NotificationPermissionStatus> {
+    static constexpr EnumName<NotificationPermissionStatus> entries[] = {
+        {NotificationPermissionStatus::RequestPending, "RequestPending"},
+        {NotificationPermissionStatus::Allowed, "Allowed"},
+        {NotificationPermissionStatus::Denied, "Denied"},
+        {NotificationPermissionStatus::DeniedDontAskAgain, "DeniedDontAskAgain"},
+        {NotificationPermissionStatus::NotificationsBlockedForApp, "NotificationsBlockedForApp"}};
+};
 
 struct ScheduledNotification {
     int id = 0;

@@ -4,24 +4,6 @@
 
 namespace engine {
 
-const char* NameOf(FetchOutcome status) {
-    switch (status) {
-        case FetchOutcome::Success: return "Success";
-        case FetchOutcome::Failure: return "Failure";
-        case FetchOutcome::Pending: return "Pending";
-    }
-    return "?";
-}
-
-const char* NameOf(FetchFailure reason) {
-    switch (reason) {
-        case FetchFailure::Other: return "Other";
-        case FetchFailure::Throttled: return "Throttled";
-        case FetchFailure::Error: return "Error";
-    }
-    return "?";
-}
-
 std::string RemoteConfigDefaultText(const RemoteConfigDefault& value) {
     if (auto* b = std::get_if<bool>(&value)) return *b ? "true" : "false";
     if (auto* s = std::get_if<std::string>(&value)) return *s;

@@ -4,16 +4,27 @@
 #include <variant>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/EnumNames.h"
 #include "engine/sdk/SdkScheduler.h"
 #include "engine/sdk/SdkTask.h"
 
 namespace engine {
 
 enum class FetchOutcome { Success, Failure, Pending };
-const char* NameOf(FetchOutcome status);
+template <>
+struct EnumNames<FetchOutcome> {
+    static constexpr EnumName<FetchOutcome> entries[] = {
+        {FetchOutcome::Success, "Success"}, {FetchOutcome::Failure, "Failure"},
+        {FetchOutcome::Pending, "Pending"}};
+};
 
 enum class FetchFailure { Other, Throttled, Error };
-const char* NameOf(FetchFailure reason);
+template <>
+struct EnumNames<FetchFailure> {
+    static constexpr EnumName<FetchFailure> entries[] = {
+        {FetchFailure::Other, "Other"}, {FetchFailure::Throttled, "Throttled"},
+        {FetchFailure::Error, "Error"}};
+};
 
 // What the service says about its last fetch. Before any fetch the status is Pending.
 struct RemoteConfigFetchInfo {

@@ -27,15 +27,6 @@ std::string Lower(std::string_view s) {
 
 }  // namespace
 
-const char* NameOf(ValueOrigin source) {
-    switch (source) {
-        case ValueOrigin::Static: return "Static";
-        case ValueOrigin::Default: return "Default";
-        case ValueOrigin::Remote: return "Remote";
-    }
-    return "?";
-}
-
 std::optional<bool> RemoteConfigValue::TryBooleanValue() const {
     if (_source == ValueOrigin::Static) return false;
     std::string t = Lower(_text);

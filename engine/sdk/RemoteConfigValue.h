@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
 
 enum class ValueOrigin {
@@ -11,7 +13,11 @@ enum class ValueOrigin {
     Default,  // the in-app default
     Remote    // the activated value of the last fetch
 };
-const char* NameOf(ValueOrigin source);
+template <>
+struct EnumNames<ValueOrigin> {
+    static constexpr EnumName<ValueOrigin> entries[] = {
+        {ValueOrigin::Static, "Static"}, {ValueOrigin::Default, "Default"}, {ValueOrigin::Remote, "Remote"}};
+};
 
 // Thrown when a value's text does not read as the type asked for.
 class RemoteConfigValueError : public std::runtime_error {

@@ -1,13 +1,21 @@
 #pragma once
 #include <optional>
 
+#include "engine/core/EnumNames.h"
 #include "engine/loop/Routine.h"
 #include "engine/sdk/SdkScheduler.h"
 
 namespace engine {
 
 enum class ReviewFailure { NoError, ErrorUnknown, StoreNotFound, InvalidRequest, InternalError };
-const char* NameOf(ReviewFailure code);
+template <>
+struct EnumNames<ReviewFailure> {
+    static constexpr EnumName<ReviewFailure> entries[] = {
+        {ReviewFailure::NoError, "NoError"}, {ReviewFailure::ErrorUnknown, "ErrorUnknown"},
+        {ReviewFailure::StoreNotFound, "StoreNotFound"},
+        {ReviewFailure::InvalidRequest, "InvalidRequest"},
+        {ReviewFailure::InternalError, "InternalError"}};
+};
 
 // What the store hands back for one review flow; it can be launched once.
 struct ReviewInfo {

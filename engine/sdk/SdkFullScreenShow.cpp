@@ -7,19 +7,6 @@
 
 namespace engine {
 
-const char* NameOf(SdkShowEvent event) {
-    switch (event) {
-        case SdkShowEvent::Displayed: return "Displayed";
-        case SdkShowEvent::Impression: return "Impression";
-        case SdkShowEvent::Clicked: return "Clicked";
-        case SdkShowEvent::Paid: return "Paid";
-        case SdkShowEvent::Reward: return "Reward";
-        case SdkShowEvent::DisplayFailed: return "DisplayFailed";
-        case SdkShowEvent::Hidden: return "Hidden";
-    }
-    return "?";
-}
-
 namespace {
 
 struct Showing {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/sdk/SdkScheduler.h"
 
 namespace engine {
@@ -9,7 +10,14 @@ namespace engine {
 // The moments of a full-screen ad's showing, shared by every format of both ad networks; each
 // network maps them onto its own callbacks (a network without such a callback skips it).
 enum class SdkShowEvent { Displayed, Impression, Clicked, Paid, Reward, DisplayFailed, Hidden };
-const char* NameOf(SdkShowEvent event);
+template <>
+struct EnumNames<SdkShowEvent> {
+    static constexpr EnumName<SdkShowEvent> entries[] = {
+        {SdkShowEvent::Displayed, "Displayed"}, {SdkShowEvent::Impression, "Impression"},
+        {SdkShowEvent::Clicked, "Clicked"}, {SdkShowEvent::Paid, "Paid"},
+        {SdkShowEvent::Reward, "Reward"}, {SdkShowEvent::DisplayFailed, "DisplayFailed"},
+        {SdkShowEvent::Hidden, "Hidden"}};
+};
 
 struct SdkShowStep {
     SdkShowEvent event = SdkShowEvent::Displayed;

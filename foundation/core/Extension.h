@@ -1,16 +1,10 @@
 #pragma once
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Random.h"
-
-// The names of an enumeration's values, for Extension::TryParse. An enumeration gives its
-// names by specialising it:
-//   template <> struct EnumNames<Mood> {
-//       static constexpr std::pair<std::string_view, Mood> entries[] = {{"Calm", Mood::Calm}, ...};
-//   };
-template <class E>
-struct EnumNames;
 
 class Extension {
 public:
@@ -31,19 +25,15 @@ public:
         }
     }
 
-    // Whether valueToParse is the name (case-sensitive) of a value of T, which then goes to
-    // returnValue; otherwise returnValue holds T's default. theEnum is not read.
+    // Whether valueToParse is the name (case-sensitive) of a value of T in its table
+    // (engine::EnumNames<T>), which then goes to returnValue; otherwise returnValue holds T's
+    // default. theEnum is not read.
     template <class T, class Receiver>
         requires std::is_enum_v<T> && std::is_enum_v<Receiver>
     static bool TryParse(Receiver theEnum, std::string_view valueToParse, T& returnValue) {
         (void)theEnum;
-        returnValue = T{};
-        for (const auto& [name, value] : EnumNames<T>::entries) {
-            if (name == valueToParse) {
-                returnValue = value;
-                return true;
-            }
-        }
-        return false;
+        const std::optional<T> parsed = engine::ParseName<T>(valueToParse);
+        returnValue = parsed.value_or(T{});
+        return parsed.has_value();
     }
 };

@@ -75,9 +75,9 @@ enum class Other { Any };
 }  // namespace
 
 template <>
-struct EnumNames<Mood> {
-    static constexpr std::pair<std::string_view, Mood> entries[] = {
-        {"Calm", Mood::Calm}, {"Happy", Mood::Happy}, {"Angry", Mood::Angry}};
+struct engine::EnumNames<Mood> {
+    static constexpr EnumName<Mood> entries[] = {
+        {Mood::Calm, "Calm"}, {Mood::Happy, "Happy"}, {Mood::Angry, "Angry"}};
 };
 
 namespace {
