@@ -5,6 +5,7 @@
 #include "engine/loop/Script.h"
 #include "engine/object/DataAsset.h"
 #include "engine/object/DocumentCallbacks.h"
+#include "engine/object/PackedResources.h"
 #include "engine/object/World.h"
 #include "engine/testkit/EngineTest.h"
 
