@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/StaticReset.h"
-#include "engine/loop/Script.h"
 #include "engine/object/Find.h"
+#include "engine/object/Script.h"
 #include "foundation/core/SingletonRegistry.h"
 
 // Base of the app's managers: a scene component that registers itself as the one instance of T
