@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/Documents.h"
+#include "engine/object/PackedResources.h"
 #include "engine/object/World.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneLoading.h"

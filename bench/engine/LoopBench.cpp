@@ -7,8 +7,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/Script.h"
 #include "engine/loop/Scheduler.h"
+#include "engine/object/Script.h"
 #include "engine/object/World.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/Script.h"
 #include "engine/object/Documents.h"
+#include "engine/object/Script.h"
 #include "engine/object/World.h"
 
 namespace engine {

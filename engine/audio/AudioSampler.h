@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/loop/Script.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Script.h"
 
 namespace engine {
 

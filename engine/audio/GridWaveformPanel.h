@@ -3,9 +3,9 @@
 
 #include "engine/audio/AudioSampler.h"
 #include "engine/object/Gradient.h"
-#include "engine/loop/Script.h"
-#include "engine/object/SceneObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Script.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/loop/Script.h"
 #include "engine/loop/Scheduler.h"
+#include "engine/object/Script.h"
 
 namespace engine {
 

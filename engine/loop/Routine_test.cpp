@@ -4,10 +4,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/Script.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/loop/Task.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Script.h"
 #include "engine/testkit/EngineTest.h"
 
 namespace engine {

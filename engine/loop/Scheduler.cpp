@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/loop/Script.h"
+#include "engine/object/Script.h"
 #include "engine/object/World.h"
 
 namespace engine {

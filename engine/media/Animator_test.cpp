@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/loop/Script.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Script.h"
 #include "engine/testkit/EngineTest.h"
 
 namespace engine {

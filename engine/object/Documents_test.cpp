@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/loop/Script.h"
 #include "engine/object/DataAsset.h"
 #include "engine/object/DocumentCallbacks.h"
+#include "engine/object/PackedResources.h"
+#include "engine/object/Script.h"
 #include "engine/object/World.h"
 #include "engine/testkit/EngineTest.h"
 

@@ -6,8 +6,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/Script.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Script.h"
 #include "engine/object/World.h"
 #include "engine/testkit/EngineTest.h"
 

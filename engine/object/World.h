@@ -14,7 +14,10 @@ namespace engine {
 class DataAsset;
 
 // The engine's object world: the loaded scenes, the lifecycle of every component, and the
-// lists the frame loop walks. One per process; Reset() between tests.
+// lists the frame loop walks. One per process; Reset() between tests. Its definitions stand in
+// one file per idea: World.cpp (the instance), WorldScenes.cpp, WorldActivation.cpp,
+// WorldEnabledSet.cpp (the update order buckets), WorldPhases.cpp, WorldDestruction.cpp and
+// WorldAssets.cpp.
 class World {
 public:
     static World& Get();
@@ -88,6 +91,8 @@ private:
         std::vector<LifecycleComponent*> items;
         int tombstones = 0;
     };
+    // Every object of go's subtree, go first, inactive ones too.
+    static void CollectSubtree(SceneObject* go, std::vector<SceneObject*>& objects);
     void CollectActive(SceneObject* go, std::vector<Component*>& out) const;
     void AddToEnabled(LifecycleComponent* b);
     void RemoveFromEnabled(LifecycleComponent* b);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/Documents.h"
+#include "engine/object/PackedResources.h"
 #include "engine/scene/SceneLoading.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/Script.h"
+#include "engine/object/Script.h"
 
 namespace engine {
 

@@ -7,10 +7,10 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "engine/store/FaultyFileSystem.h"
 #include "engine/store/PrefStore.h"
 #include "engine/store/SaveStore.h"
-#include "engine/store/TestFolder.h"
+#include "engine/testkit/FaultyFileSystem.h"
+#include "engine/testkit/TestFolder.h"
 
 namespace engine {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/core/EngineFailure.h"
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
-#include "engine/store/FaultyFileSystem.h"
-#include "engine/store/TestFolder.h"
+#include "engine/testkit/FaultyFileSystem.h"
+#include "engine/testkit/TestFolder.h"
 
 namespace engine {
 namespace {

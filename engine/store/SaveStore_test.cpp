@@ -8,7 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/EngineFailure.h"
 #include "engine/core/Log.h"
-#include "engine/store/TestFolder.h"
+#include "engine/testkit/TestFolder.h"
 
 namespace engine {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/PrefStore.h"
 #include "engine/store/SaveStore.h"
-#include "engine/store/TestFolder.h"
+#include "engine/testkit/TestFolder.h"
 
 namespace engine {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/testkit/EngineTest.h"
+#include "engine/testkit/UITestScene.h"
 #include "engine/ui/ICanvasCamera.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIHierarchy.h"
-#include "engine/ui/UITestScene.h"
 
 namespace engine::ui {
 namespace {

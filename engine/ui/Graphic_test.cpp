@@ -4,8 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/testkit/EngineTest.h"
+#include "engine/testkit/UITestScene.h"
 #include "engine/ui/PixelTexture.h"
-#include "engine/ui/UITestScene.h"
 
 namespace engine::ui {
 namespace {

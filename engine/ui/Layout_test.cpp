@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/testkit/EngineTest.h"
+#include "engine/testkit/UITestScene.h"
 #include "engine/ui/AspectKeeper.h"
 #include "engine/ui/FitToContent.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectClip.h"
-#include "engine/ui/UITestScene.h"
 
 namespace engine::ui {
 namespace {

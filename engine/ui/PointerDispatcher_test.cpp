@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "engine/testkit/EngineTest.h"
+#include "engine/testkit/UITestScene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/UITestScene.h"
 
 namespace engine::ui {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/testkit/EngineTest.h"
+#include "engine/testkit/UITestScene.h"
 #include "engine/ui/FitToContent.h"
 #include "engine/ui/FontMetrics.h"
-#include "engine/ui/UITestScene.h"
 
 namespace engine::ui {
 namespace {

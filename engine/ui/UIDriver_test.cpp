@@ -6,13 +6,13 @@
 #include "engine/object/Documents.h"
 #include "engine/object/World.h"
 #include "engine/testkit/EngineTest.h"
+#include "engine/testkit/UITestScene.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/UIHierarchy.h"
 #include "engine/ui/UISystem.h"
-#include "engine/ui/UITestScene.h"
 
 namespace engine::ui {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/testkit/EngineTest.h"
+#include "engine/testkit/UITestScene.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UITestScene.h"
 
 namespace engine::ui {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/loop/Script.h"
+#include "engine/object/Script.h"
 #include "foundation/audio/AudioConfigurationSO.h"
 
 // Gives the audio source beside it the settings of a configuration asset.

@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/loop/Script.h"
+#include "engine/loop/Routine.h"
+#include "engine/object/Script.h"
 #include "foundation/audio/AudioConfigurationSO.h"
 #include "foundation/audio/AudioCueEventChannelSO.h"
 #include "foundation/audio/AudioCueKey.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/loop/Script.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Script.h"
 
 // Plays the AudioCue on its own object when something with the chosen tag enters its trigger.
 class AudioCueOnContact : public engine::Script {

@@ -8,7 +8,7 @@
 #include "engine/object/Documents.h"
 #include "engine/object/World.h"
 #include "engine/testkit/EngineTest.h"
-#include "foundation/core/ScriptedRandom.h"
+#include "foundation/core/testkit/ScriptedRandom.h"
 
 namespace {
 

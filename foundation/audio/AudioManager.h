@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/loop/Script.h"
+#include "engine/object/Script.h"
 #include "foundation/audio/AudioCueEventChannelSO.h"
 #include "foundation/audio/SoundEmitterPoolSO.h"
 #include "foundation/audio/SoundEmitterVault.h"

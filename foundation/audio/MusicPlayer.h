@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/loop/Script.h"
+#include "engine/object/Script.h"
 #include "foundation/audio/AudioConfigurationSO.h"
 #include "foundation/audio/AudioCueEventChannelSO.h"
 #include "foundation/events/EventChannels.h"

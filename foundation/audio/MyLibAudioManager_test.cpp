@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/audio/InHouseAudioTest.h"
 #include "foundation/audio/MyLibSettingsManager.h"
+#include "foundation/audio/testkit/InHouseAudioTest.h"
 
 namespace {
 

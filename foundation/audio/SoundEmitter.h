@@ -3,7 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector.h"
-#include "engine/loop/Script.h"
+#include "engine/loop/Routine.h"
+#include "engine/object/Script.h"
 #include "engine/tween/Tween.h"
 #include "foundation/audio/AudioConfigurationSO.h"
 

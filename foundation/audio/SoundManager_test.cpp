@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/audio/AudioTestScene.h"
+#include "foundation/audio/testkit/AudioTestScene.h"
 
 namespace {
 

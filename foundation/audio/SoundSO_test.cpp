@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/Random.h"
-#include "foundation/audio/InHouseAudioTest.h"
-#include "foundation/core/ScriptedRandom.h"
+#include "foundation/audio/testkit/InHouseAudioTest.h"
+#include "foundation/core/testkit/ScriptedRandom.h"
 
 namespace {
 

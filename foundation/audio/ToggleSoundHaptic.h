@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/loop/Script.h"
+#include "engine/loop/Routine.h"
+#include "engine/object/Script.h"
 #include "foundation/audio/TypeToogle.h"
 #include "foundation/events/EventChannels.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "foundation/audio/AudioTestScene.h"
+#include "foundation/audio/testkit/AudioTestScene.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/loop/Script.h"
+#include "engine/object/Script.h"
 #include "engine/ui/RectClip.h"
 
 // Slides a board of settings open and shut by animating the bottom padding of its mask:

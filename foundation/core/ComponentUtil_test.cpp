@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/Script.h"
+#include "engine/object/Script.h"
 #include "engine/testkit/EngineTest.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/ScriptedRandom.h"
+#include "foundation/core/testkit/ScriptedRandom.h"
 
 namespace {
 

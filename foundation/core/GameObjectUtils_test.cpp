@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/loop/Script.h"
+#include "engine/object/Script.h"
 #include "engine/testkit/EngineTest.h"
 
 namespace {

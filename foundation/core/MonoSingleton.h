@@ -11,19 +11,11 @@
 // destroys its scene object at once.
 template <class T>
 class MonoSingleton : public MyBehaviour {
-public:
-    using Super = MyBehaviour;
-    static const engine::TypeInfo& StaticType() {
-        static const std::string name = SingletonTypeName("MyLib.MonoSingleton", typeid(T));
-        static const engine::TypeInfo& info =
-            engine::TypeBuilder<MonoSingleton<T>>::Build(name.c_str(), &MyBehaviour::StaticType());
-        return info;
-    }
-    const engine::TypeInfo& GetType() const override { return StaticType(); }
-    static void DeclareType(engine::TypeBuilder<MonoSingleton<T>>& type) {
+    RINGLET_TEMPLATE_TYPE(MonoSingleton<T>, MyBehaviour, SingletonTypeName("MyLib.MonoSingleton", typeid(T))) {
         type.Field("_isPersistent", &MonoSingleton<T>::_isPersistent);
     }
 
+public:
     static T* Instance() {
         auto& s = St();
         if (s.shuttingDown) return nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/loop/Script.h"
+#include "engine/object/Script.h"
 
 // The in-house component base: subclasses subscribe in RegisterEvent and leave in
 // UnRegisterEvent (run on enable and disable), initialise in InitInstance (at start, before

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/loop/Script.h"
+#include "engine/object/Script.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 

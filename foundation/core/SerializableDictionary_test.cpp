@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "engine/loop/Script.h"
-#include "engine/object/Documents.h"
 #include "engine/object/DataAsset.h"
+#include "engine/object/Documents.h"
+#include "engine/object/Script.h"
 #include "engine/testkit/EngineTest.h"
 
 namespace {

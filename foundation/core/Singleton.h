@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/StaticReset.h"
-#include "engine/loop/Script.h"
 #include "engine/object/Find.h"
+#include "engine/object/Script.h"
 #include "foundation/core/SingletonRegistry.h"
 
 // Base of the app's managers: a scene component that registers itself as the one instance of T
@@ -9,19 +9,11 @@
 // frame. I() never creates an instance; it may answer none.
 template <class T>
 class Singleton : public engine::Script {
-public:
-    using Super = engine::Script;
-    static const engine::TypeInfo& StaticType() {
-        static const std::string name = SingletonTypeName("Singleton", typeid(T));
-        static const engine::TypeInfo& info =
-            engine::TypeBuilder<Singleton<T>>::Build(name.c_str(), &engine::Script::StaticType());
-        return info;
-    }
-    const engine::TypeInfo& GetType() const override { return StaticType(); }
-    static void DeclareType(engine::TypeBuilder<Singleton<T>>& type) {
+    RINGLET_TEMPLATE_TYPE(Singleton<T>, engine::Script, SingletonTypeName("Singleton", typeid(T))) {
         type.Field("_isPersistent", &Singleton<T>::_isPersistent);
     }
 
+public:
     static T* I() {
         if (!Registered()) {
             T* found = engine::FindFirst<T>();

@@ -9,7 +9,8 @@
 #include <utility>
 
 #include "engine/core/Color.h"
-#include "engine/loop/Script.h"
+#include "engine/loop/Routine.h"
+#include "engine/object/Script.h"
 
 // Small helpers for game code.
 class UtilGame {

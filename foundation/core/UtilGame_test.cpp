@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/testkit/EngineTest.h"
+#include "engine/testkit/UITestScene.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/UITestScene.h"
-#include "foundation/core/ScriptedRandom.h"
+#include "foundation/core/testkit/ScriptedRandom.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/store/AtomicFile.h"
-#include "engine/store/FaultyFileSystem.h"
 #include "engine/store/SaveStore.h"
 #include "engine/testkit/EngineTest.h"
+#include "engine/testkit/FaultyFileSystem.h"
 
 namespace {
 

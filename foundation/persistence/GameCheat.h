@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/loop/Script.h"
+#include "engine/object/Script.h"
 
 // Debug buttons that force the end of the running game.
 class GameCheat : public engine::Script {

@@ -9,17 +9,9 @@
 // of the pool's own, named after the pool asset and made on first need.
 template <class T>
 class ComponentPoolSO : public PoolSO<T> {
-public:
-    using Super = PoolSO<T>;
-    static const engine::TypeInfo& StaticType() {
-        static const std::string name = SingletonTypeName("ComponentPoolSO", typeid(T));
-        static const engine::TypeInfo& info =
-            engine::TypeBuilder<ComponentPoolSO<T>>::Build(name.c_str(), &Super::StaticType());
-        return info;
-    }
-    const engine::TypeInfo& GetType() const override { return StaticType(); }
-    static void DeclareType(engine::TypeBuilder<ComponentPoolSO<T>>&) {}
+    RINGLET_TEMPLATE_TYPE(ComponentPoolSO<T>, PoolSO<T>, SingletonTypeName("ComponentPoolSO", typeid(T))) {}
 
+public:
     using PoolSO<T>::Request;
     using PoolSO<T>::Return;
 

@@ -1,7 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/loop/Script.h"
+#include "engine/loop/Routine.h"
+#include "engine/object/Script.h"
 #include "foundation/pools/ParticleFactorySO.h"
 #include "foundation/pools/ParticlePoolSO.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/Documents.h"
+#include "engine/object/PackedResources.h"
 #include "engine/object/World.h"
 #include "engine/testkit/EngineTest.h"
 #include "foundation/pools/IPoolable.h"

@@ -14,16 +14,9 @@
 // last is the next one handed out. There is no upper bound: an empty stack makes a new member.
 template <class T>
 class PoolSO : public engine::DataAsset, public IPool<T> {
-public:
-    using Super = engine::DataAsset;
-    static const engine::TypeInfo& StaticType() {
-        static const std::string name = SingletonTypeName("PoolSO", typeid(T));
-        static const engine::TypeInfo& info = engine::TypeBuilder<PoolSO<T>>::Build(name.c_str(), &Super::StaticType());
-        return info;
-    }
-    const engine::TypeInfo& GetType() const override { return StaticType(); }
-    static void DeclareType(engine::TypeBuilder<PoolSO<T>>&) {}
+    RINGLET_TEMPLATE_TYPE(PoolSO<T>, engine::DataAsset, SingletonTypeName("PoolSO", typeid(T))) {}
 
+public:
     // Idle members; the top of the stack is the back. A member destroyed with its scene reads
     // as none here and is passed over by Request.
     std::vector<engine::Ref<T>> Available;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/loop/Script.h"
+#include "engine/object/Script.h"
 #include "foundation/pools/ParticlePoolSO.h"
 
 // Exercises a particle pool placed in a scene: ten effects at start.

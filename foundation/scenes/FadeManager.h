@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/loop/Script.h"
+#include "engine/object/Script.h"
 #include "engine/ui/Image.h"
 #include "foundation/events/EventChannels.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/Script.h"
+#include "engine/object/Script.h"
 
 // Checks once, when its scene has activated, that the managers the app reaches through their
 // static accessors are there, so a scene set up without one fails with one clear error instead

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/loop/Script.h"
 #include "engine/loop/Task.h"
+#include "engine/object/Script.h"
 #include "foundation/events/EventChannels.h"
 #include "foundation/scenes/GameSceneSO.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/loop/Script.h"
+#include "engine/object/Script.h"
 #include "foundation/events/EventChannels.h"
 
 // A menu whose start button raises the new-game channel.

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/loop/Script.h"
+#include "engine/object/Script.h"
 #include "engine/tween/TweenHandle.h"
 
 // A part of a panel that animates one property between a hidden and a shown value. The panel

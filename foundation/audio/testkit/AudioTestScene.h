@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Documents.h"
 #include "engine/object/Find.h"
+#include "engine/object/PackedResources.h"
 #include "engine/object/World.h"
 #include "engine/testkit/EngineTest.h"
 #include "foundation/audio/AudioManager.h"

@@ -1,9 +1,9 @@
 #pragma once
-// Small builders for the user-interface tests of this folder.
+// Small builders for user-interface tests.
 #include <string>
 
-#include "engine/object/SceneObject.h"
 #include "engine/object/AnchoredTransform.h"
+#include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HitTester.h"

@@ -1,22 +1,41 @@
-#include "engine/loop/Script.h"
+// Script's routine and timed-call members, defined beside the scheduler that runs them; why they
+// stand apart from the rest of Script is told in engine/object/Script.h.
+#include "engine/object/Script.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/loop/Routine.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/ScriptRunner.h"
 
 namespace engine {
 
-RINGLET_DEFINE_TYPE(Script, "engine.Script") {}
+// The loop's answer to a script's lifetime: it ends what the scheduler runs for the script.
+class ScriptRoutines final : public ScriptRunner {
+public:
+    void EndRoutines(Script& script) override { script.StopAllRoutines(); }
 
-Script::~Script() {
-    for (auto& r : _routines) {
-        r->owner = nullptr;
-        Scheduler::Get().Stop(r);
+    void EndAll(Script& script) override {
+        script.StopAllRoutines();
+        script.CancelCalls();
     }
-    Scheduler::Get().CancelTimedCalls(this, nullptr);
-}
+
+    void Forget(Script& script) override {
+        for (auto& r : script._routines) {
+            r->owner = nullptr;
+            Scheduler::Get().Stop(r);
+        }
+        Scheduler::Get().CancelTimedCalls(&script, nullptr);
+    }
+};
+
+namespace {
+// Installed when this library loads and kept for the whole process: scripts may still be freed
+// while the process ends.
+[[maybe_unused]] const bool installed = (ScriptRunner::Install(*new ScriptRoutines()), true);
+}  // namespace
 
 RoutineHandle Script::StartRoutine(Routine routine) {
     if (!IsAlive() || !Owner() || !Owner()->IsActiveInTree()) {
@@ -55,12 +74,5 @@ void Script::CancelCalls() { Scheduler::Get().CancelTimedCalls(this, nullptr); }
 void Script::CancelCalls(const std::string& m) { Scheduler::Get().CancelTimedCalls(this, &m); }
 bool Script::HasPendingCall(const std::string& m) const { return Scheduler::Get().HasPendingCall(this, &m); }
 bool Script::HasPendingCall() const { return Scheduler::Get().HasPendingCall(this, nullptr); }
-
-void Script::OnObjectDeactivated() { StopAllRoutines(); }
-
-void Script::OnBeforeDestroyInternal() {
-    StopAllRoutines();
-    CancelCalls();
-}
 
 }  // namespace engine

@@ -1,13 +1,26 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/object/LifecycleComponent.h"
-#include "engine/loop/Routine.h"
 
 namespace engine {
 
+// Timed routines belong to engine/loop (engine/loop/Routine.h); this layer only names them.
+class Routine;
+class RoutineHandle;
+struct RoutineState;
+
 // Base of the app's components: a behaviour that can run timed routines and delayed calls.
+//
+// Script is an object of this layer, but what runs its routines and timed calls is the loop's
+// scheduler, and engine/loop builds on this folder, so this folder cannot call into it. The class
+// is therefore split by who does the work: its type and its lifetime hooks are defined here
+// (Script.cpp), and they reach the loop only through the ScriptRunner that the loop installs
+// (ScriptRunner.h); the members that start, stop and ask about routines and timed calls are
+// defined beside the scheduler, in engine/loop/ScriptRoutines.cpp. Code that uses them includes
+// engine/loop/Routine.h and links engine_loop. The routine states stay opaque here.
 class Script : public LifecycleComponent {
     RINGLET_TYPE(Script, LifecycleComponent)
 public:
@@ -35,7 +48,7 @@ protected:
     void OnBeforeDestroyInternal() override;
 
 private:
-    friend class Scheduler;
+    friend class ScriptRoutines;  // the loop's ScriptRunner
     std::vector<std::shared_ptr<RoutineState>> _routines;
 };
 
