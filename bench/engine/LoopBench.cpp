@@ -56,7 +56,7 @@ void BM_Routines1000GameTimeWaits(benchmark::State& state) {
     for (auto _ : state) {
         // One frame's worth of time for the waits, then the routine phase alone.
         t.frameCount++;
-        t.time += 1.0 / 60;
+        t.gameTime += 1.0 / 60;
         Scheduler::Get().RunRoutines();
     }
     benchmark::DoNotOptimize(w->resumed);

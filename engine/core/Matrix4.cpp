@@ -33,7 +33,7 @@ Matrix4 Matrix4::operator*(const Matrix4& o) const {
     return r;
 }
 
-Vector3 Matrix4::MultiplyPoint(Vector3 p) const {
+Vector3 Matrix4::ApplyToPoint(Vector3 p) const {
     float x = At(0, 0) * p.x + At(0, 1) * p.y + At(0, 2) * p.z + At(0, 3);
     float y = At(1, 0) * p.x + At(1, 1) * p.y + At(1, 2) * p.z + At(1, 3);
     float z = At(2, 0) * p.x + At(2, 1) * p.y + At(2, 2) * p.z + At(2, 3);

@@ -15,7 +15,7 @@ struct Matrix4 {
     float At(int row, int col) const { return m[col][row]; }
     float& At(int row, int col) { return m[col][row]; }
     Matrix4 operator*(const Matrix4& o) const;
-    Vector3 MultiplyPoint(Vector3 p) const;
+    Vector3 ApplyToPoint(Vector3 p) const;
     Vector3 MultiplyVector(Vector3 v) const;
     Matrix4 Inverse() const;
     bool operator==(const Matrix4& o) const;

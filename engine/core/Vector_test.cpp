@@ -67,8 +67,8 @@ TEST(Quaternion, RotatesAndComposes) {
 
 TEST(Matrix4, TrsMapsPointsAndInverts) {
     Matrix4 m = Matrix4::TRS({1, 2, 3}, Quaternion::Euler(0, 0, 90), {2, 2, 2});
-    EXPECT_EQ(m.MultiplyPoint({1, 0, 0}), Vector3(1, 4, 3));
-    EXPECT_EQ(m.Inverse().MultiplyPoint({1, 4, 3}), Vector3(1, 0, 0));
+    EXPECT_EQ(m.ApplyToPoint({1, 0, 0}), Vector3(1, 4, 3));
+    EXPECT_EQ(m.Inverse().ApplyToPoint({1, 4, 3}), Vector3(1, 0, 0));
     EXPECT_TRUE(m * m.Inverse() == Matrix4::Identity());
 }
 

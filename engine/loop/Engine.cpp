@@ -78,11 +78,11 @@ void Engine::Step() {
     S().lastMonotonic = now;
     auto& t = Time::S();
     t.frameCount++;
-    t.unscaledDeltaTime = static_cast<float>(real);
-    t.unscaledTime += real;
-    float capped = std::min(static_cast<float>(real), t.maximumDeltaTime);
-    t.deltaTime = capped * t.timeScale;
-    t.time += t.deltaTime;
+    t.realDelta = static_cast<float>(real);
+    t.realTime += real;
+    float capped = std::min(static_cast<float>(real), t.maxDelta);
+    t.gameDelta = capped * t.scale;
+    t.gameTime += t.gameDelta;
 
     // 2. App notices, then the main-thread queue.
     DeliverNotices();
@@ -90,11 +90,11 @@ void Engine::Step() {
     FrameHooks::Run(FramePhase::Queue);
 
     // 3. Fixed steps, none while the time scale is 0.
-    if (t.timeScale > 0 && t.fixedDeltaTime > 0) {
-        S().fixedAccumulator += t.deltaTime;
+    if (t.scale > 0 && t.fixedStep > 0) {
+        S().fixedAccumulator += t.gameDelta;
         int steps = 0;
-        while (S().fixedAccumulator >= t.fixedDeltaTime && steps++ < 50) {
-            S().fixedAccumulator -= t.fixedDeltaTime;
+        while (S().fixedAccumulator >= t.fixedStep && steps++ < 50) {
+            S().fixedAccumulator -= t.fixedStep;
             World::Get().RunFixedSteps();
         }
     }
@@ -126,7 +126,7 @@ void Engine::Step() {
     FrameHooks::Run(FramePhase::EndOfFrame);
 
     // 11. Destroys.
-    World::Get().AdvanceDelayedDestroys(t.deltaTime);
+    World::Get().AdvanceDelayedDestroys(t.gameDelta);
     World::Get().ProcessDestroys();
     World::Get().ReleaseDestroyed();
 }

@@ -25,7 +25,7 @@ struct KindWords {
 const char* TypeName(AnimParameterKind t) { return NameOf<AnimParameterKind, KindWords>(t); }
 }  // namespace
 
-int Animator::StringToHash(const std::string& name) {
+int Animator::HashOfName(const std::string& name) {
     std::uint32_t h = 2166136261u;
     for (unsigned char c : name) {
         h ^= c;
@@ -104,8 +104,8 @@ void Animator::EnterState(const std::string& stateName, int layerIndex) {
     if (!IsRunning()) return;
     AnimState info;
     info.name = stateName;
-    info.shortNameHash = StringToHash(stateName);
-    info.fullPathHash = StringToHash("Base Layer." + stateName);
+    info.shortNameHash = HashOfName(stateName);
+    info.fullPathHash = HashOfName("Base Layer." + stateName);
     info.speed = _speed;
     _current[layerIndex] = info;
     auto list = _behaviours;  // a behaviour may add others while told
@@ -120,8 +120,8 @@ void Animator::ExitState(const std::string& stateName, int layerIndex) {
     if (it != _current.end() && it->second.name == stateName) info = it->second;
     else {
         info.name = stateName;
-        info.shortNameHash = StringToHash(stateName);
-        info.fullPathHash = StringToHash("Base Layer." + stateName);
+        info.shortNameHash = HashOfName(stateName);
+        info.fullPathHash = HashOfName("Base Layer." + stateName);
     }
     auto list = _behaviours;
     for (auto& b : list)
@@ -131,14 +131,14 @@ void Animator::ExitState(const std::string& stateName, int layerIndex) {
 
 void Animator::EnterStateMachine(const std::string& path) {
     if (!IsRunning()) return;
-    int hash = StringToHash(path);
+    int hash = HashOfName(path);
     auto list = _behaviours;
     for (auto& b : list) World::Guard(this, "OnStateMachineEnter", [&] { b->OnStateMachineEnter(this, hash); });
 }
 
 void Animator::ExitStateMachine(const std::string& path) {
     if (!IsRunning()) return;
-    int hash = StringToHash(path);
+    int hash = HashOfName(path);
     auto list = _behaviours;
     for (auto& b : list) World::Guard(this, "OnStateMachineExit", [&] { b->OnStateMachineExit(this, hash); });
 }

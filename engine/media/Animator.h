@@ -37,7 +37,7 @@ struct AnimParameter {
 class Animator : public LifecycleComponent {
     RINGLET_TYPE(Animator, LifecycleComponent)
 public:
-    static int StringToHash(const std::string& name);
+    static int HashOfName(const std::string& name);
 
     // Set-up, as the controller declares its parameters.
     void AddParameter(const std::string& name, AnimParameterKind type);

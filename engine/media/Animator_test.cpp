@@ -27,7 +27,7 @@ public:
         log->push_back({"exit", info.name, layer});
     }
     void OnStateMachineEnter(Animator*, int hash) override {
-        log->push_back({"machine", std::to_string(hash == Animator::StringToHash("Fade")), 0});
+        log->push_back({"machine", std::to_string(hash == Animator::HashOfName("Fade")), 0});
     }
 };
 RINGLET_DEFINE_TYPE(Recorder, "Tests.Recorder") {}

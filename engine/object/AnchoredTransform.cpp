@@ -25,7 +25,7 @@ Rect AnchoredTransform::GetRect() const {
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
-void AnchoredTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+void AnchoredTransform::SetSizeOnAxis(int axis, float size) {
     Vector2 parentSize = ParentRect() ? ParentRect()->GetRect().Size() : Vector2{0, 0};
     if (axis == 0) _size.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
     else _size.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
@@ -49,13 +49,13 @@ void AnchoredTransform::SetLocalPosition(Vector3 v) {
     _anchorOffset = {_anchorOffset.x + (v.x - now.x), _anchorOffset.y + (v.y - now.y), v.z};
 }
 
-void AnchoredTransform::GetWorldCorners(Vector3 out[4]) const {
+void AnchoredTransform::WorldCorners(Vector3 out[4]) const {
     Rect r = GetRect();
     Matrix4 m = LocalToWorld();
-    out[0] = m.MultiplyPoint({r.XMin(), r.YMin(), 0});
-    out[1] = m.MultiplyPoint({r.XMin(), r.YMax(), 0});
-    out[2] = m.MultiplyPoint({r.XMax(), r.YMax(), 0});
-    out[3] = m.MultiplyPoint({r.XMax(), r.YMin(), 0});
+    out[0] = m.ApplyToPoint({r.XMin(), r.YMin(), 0});
+    out[1] = m.ApplyToPoint({r.XMin(), r.YMax(), 0});
+    out[2] = m.ApplyToPoint({r.XMax(), r.YMax(), 0});
+    out[3] = m.ApplyToPoint({r.XMax(), r.YMin(), 0});
 }
 
 }  // namespace engine

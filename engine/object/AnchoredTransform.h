@@ -25,9 +25,9 @@ public:
     // The rectangle in local space, relative to the pivot.
     Rect GetRect() const;
     // Sets the size along one axis (0 = horizontal) so that rect() has that size.
-    void SetSizeWithCurrentAnchors(int axis, float size);
+    void SetSizeOnAxis(int axis, float size);
     // The four corners in world space: bottom-left, top-left, top-right, bottom-right.
-    void GetWorldCorners(Vector3 out[4]) const;
+    void WorldCorners(Vector3 out[4]) const;
 
     Vector3 LocalPosition() const override;
     void SetLocalPosition(Vector3 v) override;

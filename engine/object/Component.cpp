@@ -6,20 +6,20 @@ namespace engine {
 
 RINGLET_DEFINE_TYPE(Component, "engine.Component") {}
 
-Transform* Component::GetTransform() const { return _gameObject ? _gameObject->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const { return _owner ? _owner->GetTransform() : nullptr; }
 
 const std::string& Component::GetName() const {
     static const std::string none;
-    return _gameObject ? _gameObject->GetName() : none;
+    return _owner ? _owner->GetName() : none;
 }
 
 void Component::SetName(const std::string& value) {
-    if (_gameObject) _gameObject->SetName(value);
+    if (_owner) _owner->SetName(value);
 }
 
 const std::string& Component::Tag() const {
     static const std::string none;
-    return _gameObject ? _gameObject->Tag() : none;
+    return _owner ? _owner->Tag() : none;
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class Transform;
 class Component : public Object {
     RINGLET_TYPE(Component, Object)
 public:
-    SceneObject* Owner() const { return _gameObject; }
+    SceneObject* Owner() const { return _owner; }
     Transform* GetTransform() const;
     const std::string& GetName() const override;
     void SetName(const std::string& value) override;
@@ -38,7 +38,7 @@ public:
 private:
     friend class SceneObject;
     friend class World;
-    SceneObject* _gameObject = nullptr;
+    SceneObject* _owner = nullptr;
     bool _created = false;
 };
 

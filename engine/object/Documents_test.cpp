@@ -170,17 +170,17 @@ TEST_F(DocumentsTest, AssetsMayReferenceEachOtherAndMissingResourceIsNone) {
 TEST_F(DocumentsTest, StaleKeysAreNamedWithTheirDocumentAndTheRestLoads) {
     Scene* scene = World::Get().CreateScene("Stale");
     Documents::LoadScene(json::parse(R"({"objects": [
-        {"name": "X", "m_IsActive": false, "transform": {"m_LocalPosition": [1, 2, 3]},
-         "components": [{"type": "Tests.Widget", "m_Enabled": true, "fields": {"label": "kept", "m_Count": 4}}]}]})"),
+        {"name": "X", "visible": false, "transform": {"worldPosition": [1, 2, 3]},
+         "components": [{"type": "Tests.Widget", "on": true, "fields": {"label": "kept", "cout": 4}}]}]})"),
                          *scene, "stale.json");
     Documents::LoadAssets({{"p.json", json::parse(R"({"type": "Tests.Palette", "name": "P", "guid": "x"})")}});
     ASSERT_NE(SceneObject::Find("X"), nullptr);
     EXPECT_EQ(SceneObject::Find("X")->GetComponent<Widget>()->label, "kept");
     EXPECT_EQ(Logged().Texts(LogLevel::Warning),
-              (std::vector<std::string>{"stale.json: object 'X' has no key 'm_IsActive'",
-                                        "stale.json: component Tests.Widget on 'X' has no key 'm_Enabled'",
-                                        "stale.json: X (engine.Transform) has no field 'm_LocalPosition'",
-                                        "stale.json: X (Tests.Widget) has no field 'm_Count'",
+              (std::vector<std::string>{"stale.json: object 'X' has no key 'visible'",
+                                        "stale.json: component Tests.Widget on 'X' has no key 'on'",
+                                        "stale.json: X (engine.Transform) has no field 'worldPosition'",
+                                        "stale.json: X (Tests.Widget) has no field 'cout'",
                                         "p.json: asset has no key 'guid'"}));
 }
 

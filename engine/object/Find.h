@@ -11,7 +11,7 @@ namespace engine {
 template <class T>
 T* FindFirst(bool includeInactive = false) {
     auto scenes = World::Get().LoadedScenes();
-    scenes.push_back(World::Get().DontDestroyScene());
+    scenes.push_back(World::Get().PersistentScene());
     for (Scene* s : scenes)
         for (SceneObject* root : s->Roots())
             if (T* found = root->FindInChildren<T>(includeInactive)) {
@@ -28,7 +28,7 @@ template <class T>
 std::vector<T*> FindAll(bool includeInactive = false) {
     std::vector<T*> out;
     auto scenes = World::Get().LoadedScenes();
-    scenes.push_back(World::Get().DontDestroyScene());
+    scenes.push_back(World::Get().PersistentScene());
     for (Scene* s : scenes)
         for (SceneObject* root : s->Roots())
             for (T* c : root->FindAllInChildren<T>(includeInactive)) out.push_back(c);

@@ -40,7 +40,7 @@ SceneObject* SceneObject::Find(const std::string& name) {
         return nullptr;
     };
     auto scenes = World::Get().LoadedScenes();
-    scenes.push_back(World::Get().DontDestroyScene());
+    scenes.push_back(World::Get().PersistentScene());
     for (Scene* s : scenes)
         for (SceneObject* root : s->Roots())
             if (auto* f = walk(root)) return f;
@@ -77,7 +77,7 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
 }
 
 void SceneObject::AttachComponent(std::shared_ptr<Component> c, bool runHooks) {
-    c->_gameObject = this;
+    c->_owner = this;
     if (auto* t = dynamic_cast<Transform*>(c.get()); t && !_transform) {
         _transform = t;
         _components.insert(_components.begin(), c);

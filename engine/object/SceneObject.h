@@ -101,14 +101,14 @@ private:
 };
 
 template <class T>
-T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+T* Component::GetComponent() const { return _owner->GetComponent<T>(); }
 template <class T>
-std::vector<T*> Component::GetComponents() const { return _gameObject->GetComponents<T>(); }
+std::vector<T*> Component::GetComponents() const { return _owner->GetComponents<T>(); }
 template <class T>
-T* Component::FindInChildren(bool inc) const { return _gameObject->FindInChildren<T>(inc); }
+T* Component::FindInChildren(bool inc) const { return _owner->FindInChildren<T>(inc); }
 template <class T>
-std::vector<T*> Component::FindAllInChildren(bool inc) const { return _gameObject->FindAllInChildren<T>(inc); }
+std::vector<T*> Component::FindAllInChildren(bool inc) const { return _owner->FindAllInChildren<T>(inc); }
 template <class T>
-T* Component::FindInParents() const { return _gameObject->FindInParents<T>(); }
+T* Component::FindInParents() const { return _owner->FindInParents<T>(); }
 
 }  // namespace engine

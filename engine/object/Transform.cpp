@@ -35,7 +35,7 @@ Transform* Transform::Find(const std::string& path) const {
     return const_cast<Transform*>(at);
 }
 
-int Transform::GetSiblingIndex() const {
+int Transform::ChildIndex() const {
     if (_parent) {
         auto& list = _parent->_children;
         for (std::size_t i = 0; i < list.size(); ++i)
@@ -50,7 +50,7 @@ int Transform::GetSiblingIndex() const {
     return 0;
 }
 
-void Transform::SetSiblingIndex(int index) {
+void Transform::SetChildIndex(int index) {
     if (!_parent) return;
     auto& list = _parent->_children;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == Owner(); });
@@ -88,11 +88,11 @@ Matrix4 Transform::LocalToWorld() const {
 }
 
 Vector3 Transform::Position() const {
-    return _parent ? _parent->LocalToWorld().MultiplyPoint(LocalPosition()) : LocalPosition();
+    return _parent ? _parent->LocalToWorld().ApplyToPoint(LocalPosition()) : LocalPosition();
 }
 
 void Transform::SetPosition(Vector3 world) {
-    SetLocalPosition(_parent ? _parent->WorldToLocal().MultiplyPoint(world) : world);
+    SetLocalPosition(_parent ? _parent->WorldToLocal().ApplyToPoint(world) : world);
 }
 
 Quaternion Transform::Rotation() const {

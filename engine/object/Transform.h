@@ -19,10 +19,10 @@ public:
     int ChildCount() const { return static_cast<int>(_children.size()); }
     Transform* GetChild(int index) const;
     Transform* Find(const std::string& pathOrName) const;
-    int GetSiblingIndex() const;
-    void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    int ChildIndex() const;
+    void SetChildIndex(int index);
+    void MoveToFirst() { SetChildIndex(0); }
+    void MoveToLast() { SetChildIndex(1 << 30); }
     bool IsChildOf(const Transform* other) const;
     Transform* Root();
     // "Canvas/Panel/Button": names from the root.
@@ -45,8 +45,8 @@ public:
     Matrix4 LocalToWorld() const;
     Matrix4 WorldToLocal() const { return LocalToWorld().Inverse(); }
     Matrix4 LocalMatrix() const;
-    Vector3 TransformPoint(Vector3 p) const { return LocalToWorld().MultiplyPoint(p); }
-    Vector3 InverseTransformPoint(Vector3 p) const { return WorldToLocal().MultiplyPoint(p); }
+    Vector3 ToWorldPoint(Vector3 p) const { return LocalToWorld().ApplyToPoint(p); }
+    Vector3 ToLocalPoint(Vector3 p) const { return WorldToLocal().ApplyToPoint(p); }
 
     // The engine's own: takes an unplaced object (and its subtree) as the last child.
     void AdoptChild(std::shared_ptr<SceneObject> child);

@@ -27,7 +27,7 @@ public:
     Scene* CreateScene(const std::string& name, int buildIndex = -1, bool activated = true);
     Scene* ActiveScene();
     bool SetActiveScene(Scene* scene);
-    Scene* DontDestroyScene();
+    Scene* PersistentScene();
     // Where objects made by code go: the active scene, or the scene being built while one loads.
     Scene* CreationScene() { return _creationScene ? _creationScene : ActiveScene(); }
     void SetCreationScene(Scene* scene) { _creationScene = scene; }
@@ -55,7 +55,7 @@ public:
     void RunUpdates();
     void RunLateUpdates();
     void RunFixedSteps();
-    void AdvanceDelayedDestroys(float deltaTime);
+    void AdvanceDelayedDestroys(float gameDelta);
     void ProcessDestroys();
     // Frees the objects destroyed during the frame; they stay in memory until then, so code of a
     // routine or callback that destroyed its own object may run on.

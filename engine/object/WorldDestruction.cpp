@@ -14,9 +14,9 @@ void World::Destroy(Object* obj, float delay) {
     else _pendingDestroy.emplace_back(obj);
 }
 
-void World::AdvanceDelayedDestroys(float deltaTime) {
+void World::AdvanceDelayedDestroys(float gameDelta) {
     for (auto it = _delayedDestroy.begin(); it != _delayedDestroy.end();) {
-        it->remaining -= deltaTime;
+        it->remaining -= gameDelta;
         if (it->remaining <= 0 || !it->target) {
             if (it->target) _pendingDestroy.push_back(it->target);
             it = _delayedDestroy.erase(it);

@@ -23,7 +23,7 @@ bool World::SetActiveScene(Scene* scene) {
     return true;
 }
 
-Scene* World::DontDestroyScene() { return _persistent.get(); }
+Scene* World::PersistentScene() { return _persistent.get(); }
 
 Scene* World::FindScene(int handle) const {
     if (_persistent->GetHandle() == handle) return _persistent.get();

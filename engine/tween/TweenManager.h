@@ -10,7 +10,7 @@ class Object;
 class TweenCore;
 
 // Runs every top-level tween, delayed call and sequence once per frame, in the frame loop's
-// tween phase, on the frame's game delta (Time::deltaTime) or, for real-time tweens, its
+// tween phase, on the frame's game delta (Time::gameDelta) or, for real-time tweens, its
 // unscaled delta. It hooks itself into the loop when the first tween is made, and again at each
 // boot after an engine reset. Tweens made during an update first move in the next one, so a tween of no
 // length completes in the next update, never inside the call that made it.

@@ -34,8 +34,8 @@ void AspectKeeper::UpdateRect() {
     Rect r = rt->GetRect();
     switch (_aspectMode) {
         case AspectMode::None: return;
-        case AspectMode::WidthControlsHeight: rt->SetSizeWithCurrentAnchors(1, r.width / _aspectRatio); return;
-        case AspectMode::HeightControlsWidth: rt->SetSizeWithCurrentAnchors(0, r.height * _aspectRatio); return;
+        case AspectMode::WidthControlsHeight: rt->SetSizeOnAxis(1, r.width / _aspectRatio); return;
+        case AspectMode::HeightControlsWidth: rt->SetSizeOnAxis(0, r.height * _aspectRatio); return;
         case AspectMode::FitInParent:
         case AspectMode::EnvelopeParent: {
             auto* parent = dynamic_cast<AnchoredTransform*>(rt->Parent());

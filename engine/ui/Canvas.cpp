@@ -130,12 +130,12 @@ Vector2 Canvas::CanvasToScreen(Vector3 local) const {
 
 Vector2 Canvas::WorldToScreen(Vector3 world) const {
     const Canvas* root = RootCanvas();
-    return CanvasToScreen(root->GetTransform()->InverseTransformPoint(world));
+    return CanvasToScreen(root->GetTransform()->ToLocalPoint(world));
 }
 
 Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
     const Canvas* root = RootCanvas();
-    return root->GetTransform()->TransformPoint(ScreenToCanvas(screen));
+    return root->GetTransform()->ToWorldPoint(ScreenToCanvas(screen));
 }
 
 void Canvas::ForceUpdateCanvases() { UISystem::RunLayout(); }

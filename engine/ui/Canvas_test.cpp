@@ -30,7 +30,7 @@ TEST_F(UiCanvasTest, RootCanvasCoversTheScreenInPixels) {
     // A child's world position is its screen position.
     SceneObject* box = MakeBox(c->GetTransform(), "Box", {100, 200, 50, 40});
     Vector3 corners[4];
-    RectOf(box)->GetWorldCorners(corners);
+    RectOf(box)->WorldCorners(corners);
     EXPECT_EQ(corners[0], (Vector3{100, 200, 0}));
     EXPECT_EQ(corners[2], (Vector3{150, 240, 0}));
     Vector2 centre;
@@ -45,7 +45,7 @@ TEST_F(UiCanvasTest, ScaleFactorShrinksTheRectangleAndScalesTheWorld) {
     EXPECT_EQ(c->GetTransform()->WorldScale(), (Vector3{2, 2, 2}));
     SceneObject* box = MakeBox(c->GetTransform(), "Box", {100, 200, 50, 40});
     Vector3 corners[4];
-    RectOf(box)->GetWorldCorners(corners);
+    RectOf(box)->WorldCorners(corners);
     EXPECT_EQ(corners[0], (Vector3{200, 400, 0}));
     EXPECT_EQ(corners[2], (Vector3{300, 480, 0}));
     EXPECT_EQ(c->WorldToScreen(corners[2]), (Vector2{300, 480}));
@@ -100,7 +100,7 @@ TEST_F(UiCanvasTest, CameraModeFillsTheCameraView) {
     EXPECT_NEAR(c->GetTransform()->WorldScale().y, 10.0f / 1920.0f, 1e-7);
     SceneObject* top = MakeBox(c->GetTransform(), "Top", {0, 1820, 1080, 100});
     Vector3 corners[4];
-    RectOf(top)->GetWorldCorners(corners);
+    RectOf(top)->WorldCorners(corners);
     EXPECT_NEAR(corners[1].y, 6, 1e-4);  // top edge of the screen: 1 + 5
     // Touch delivery still maps screen pixels onto it.
     Vector2 centre;

@@ -37,16 +37,16 @@ public:
         _listeners.Invoke(args...);
     }
 
-    int GetPersistentEventCount() const { return static_cast<int>(_calls.size()); }
-    const WiredCall* GetPersistentCall(int index) const {
-        return index >= 0 && index < GetPersistentEventCount() ? &_calls[static_cast<std::size_t>(index)] : nullptr;
+    int WiredCallCount() const { return static_cast<int>(_calls.size()); }
+    const WiredCall* WiredCallAt(int index) const {
+        return index >= 0 && index < WiredCallCount() ? &_calls[static_cast<std::size_t>(index)] : nullptr;
     }
     std::string GetPersistentMethodName(int index) const {
-        auto* c = GetPersistentCall(index);
+        auto* c = WiredCallAt(index);
         return c ? c->method : std::string();
     }
     Object* GetPersistentTarget(int index) const {
-        auto* c = GetPersistentCall(index);
+        auto* c = WiredCallAt(index);
         return c ? c->target.Get() : nullptr;
     }
     // Wires a call as a document would.

@@ -53,7 +53,7 @@ TEST_F(UiDesignerEventTest, WiredCallsRunFirstThenCodeListeners) {
     e.Invoke();
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Show", "SetVolume 0.500000", "SetVolume 1.000000",
                                                          "SetCount 3", "SetName Mia", "SetOn true", "code"}));
-    EXPECT_EQ(e.GetPersistentEventCount(), 6);
+    EXPECT_EQ(e.WiredCallCount(), 6);
     EXPECT_EQ(e.GetPersistentMethodName(4), "SetName");
 }
 

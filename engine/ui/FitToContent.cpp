@@ -19,7 +19,7 @@ void FitToContent::Fit(int axis) {
     FitMode mode = axis == 0 ? _horizontalFit : _verticalFit;
     if (!rt || mode == FitMode::Unconstrained) return;
     float size = mode == FitMode::MinSize ? LayoutQuery::GetMinSize(rt, axis) : LayoutQuery::GetPreferredSize(rt, axis);
-    rt->SetSizeWithCurrentAnchors(axis, size);
+    rt->SetSizeOnAxis(axis, size);
 }
 
 }  // namespace engine::ui

@@ -31,13 +31,13 @@ Texture* Graphic::MainTexture() const {
     return _ownMaterial ? _ownMaterial->MainTexture() : nullptr;
 }
 
-void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+void Graphic::FadeAlphaTo(float alpha, float duration, bool ignoreTimeScale) {
     Color target = _renderer.GetColor();
     target.a = alpha;
-    CrossFadeColor(target, duration, ignoreTimeScale, true, false);
+    FadeColorTo(target, duration, ignoreTimeScale, true, false);
 }
 
-void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
+void Graphic::FadeColorTo(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
     Color now = _renderer.GetColor();
     Color end{useRGB ? target.r : now.r, useRGB ? target.g : now.g, useRGB ? target.b : now.b,
               useAlpha ? target.a : now.a};

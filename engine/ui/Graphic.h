@@ -34,8 +34,8 @@ public:
     void SetMaterial(Material* m) { _material = m; }
     virtual Texture* MainTexture() const;
 
-    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
-    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
+    void FadeAlphaTo(float alpha, float duration, bool ignoreTimeScale);
+    void FadeColorTo(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
     bool IsCrossFading() const { return _fade.active; }
     // Moves a running cross-fade on; false once it is over.
     bool AdvanceCrossFade(float scaledDelta, float unscaledDelta);
@@ -44,7 +44,7 @@ public:
     Color DrawnColor() const { return _color * _renderer.GetColor(); }
     // Whether a point in the graphic's local space takes a touch.
     virtual bool HitTest(Vector2 localPoint) const;
-    virtual void SetNativeSize() {}
+    virtual void SizeToSprite() {}
 
 private:
     struct Fade {

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(UiGraphicTest, CrossFadeRunsOnGameTime) {
     image->GetDrawState().SetAlpha(0);
-    image->CrossFadeAlpha(1, 0.4f, false);
+    image->FadeAlphaTo(1, 0.4f, false);
     Run(0.2f, 0.05f);
     EXPECT_NEAR(Alpha(), 0.5f, 1e-4);
     Time::SetScale(0);
@@ -40,7 +40,7 @@ TEST_F(UiGraphicTest, CrossFadeRunsOnGameTime) {
 
 TEST_F(UiGraphicTest, UnscaledCrossFadeRunsWhileTimeStands) {
     Time::SetScale(0);
-    image->CrossFadeAlpha(0, 0.2f, true);
+    image->FadeAlphaTo(0, 0.2f, true);
     Run(0.1f, 0.05f);
     EXPECT_NEAR(Alpha(), 0.5f, 1e-4);
     Run(0.1f, 0.05f);
@@ -49,10 +49,10 @@ TEST_F(UiGraphicTest, UnscaledCrossFadeRunsWhileTimeStands) {
 
 TEST_F(UiGraphicTest, InactiveObjectsTakeTheEndValueAndDeactivationStopsAFade) {
     image->Owner()->SetActive(false);
-    image->CrossFadeAlpha(0.3f, 1, false);
+    image->FadeAlphaTo(0.3f, 1, false);
     EXPECT_FLOAT_EQ(Alpha(), 0.3f);
     image->Owner()->SetActive(true);
-    image->CrossFadeAlpha(1, 0.4f, false);
+    image->FadeAlphaTo(1, 0.4f, false);
     Run(0.1f, 0.05f);
     image->Owner()->SetActive(false);
     Run(1, 0.05f);

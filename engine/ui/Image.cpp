@@ -32,7 +32,7 @@ Texture* Image::MainTexture() const {
     return Graphic::MainTexture();
 }
 
-void Image::SetNativeSize() {
+void Image::SizeToSprite() {
     Sprite* s = ActiveSprite();
     AnchoredTransform* rt = Anchored();
     if (!s || !rt) return;

@@ -37,7 +37,7 @@ public:
 
     Texture* MainTexture() const override;
     // Sizes the rectangle to the sprite's pixels at the canvas's reference pixels per unit.
-    void SetNativeSize() override;
+    void SizeToSprite() override;
 
 private:
     Ref<Sprite> _sprite;

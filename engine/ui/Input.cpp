@@ -125,7 +125,7 @@ Touch Input::GetTouch(int index) {
     return t[static_cast<std::size_t>(index)];
 }
 
-bool Input::TryGetTouchByFingerId(int fingerId, Touch& out) {
+bool Input::FindTouchOfFinger(int fingerId, Touch& out) {
     if (Touch* t = Find(fingerId)) {
         out = *t;
         return true;

@@ -15,7 +15,7 @@ public:
     // Reading, for the app.
     static int TouchCount();
     static Touch GetTouch(int index);  // by order of arrival; a default touch when out of range
-    static bool TryGetTouchByFingerId(int fingerId, Touch& out);
+    static bool FindTouchOfFinger(int fingerId, Touch& out);
     static bool TouchSupported() { return true; }
     static bool MultiTouchEnabled() { return true; }
     static Vector2 MousePosition();

@@ -17,7 +17,7 @@ class InputField : public Widget, public IClickReceiver {
 public:
     const std::string& GetText() const { return _text; }
     void SetText(const std::string& value) { Set(value, true); }
-    void SetTextWithoutNotify(const std::string& value) { Set(value, false); }
+    void SetTextSilently(const std::string& value) { Set(value, false); }
     int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit);
     LineMode GetLineMode() const { return _lineType; }

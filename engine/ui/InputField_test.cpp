@@ -65,7 +65,7 @@ TEST_F(UiInputFieldTest, SettingTheTextRaisesValueChangedUnlessAskedNotTo) {
     field->SetText("abc");
     field->SetText("abc");
     field->SetText("");
-    field->SetTextWithoutNotify("quiet");
+    field->SetTextSilently("quiet");
     EXPECT_EQ(changes, (std::vector<std::string>{"abc", ""}));
     EXPECT_EQ(label->GetText(), "quiet");
     EXPECT_FALSE(placeholder->Enabled());

@@ -65,9 +65,9 @@ TEST_F(UiInputTest, TwoFingersSpreadingGrowTheirDistance) {
     float before = Vector2::Distance(t0.position - t0.deltaPosition, t1.position - t1.deltaPosition);
     EXPECT_FLOAT_EQ(now - before, 20);
     Touch found;
-    EXPECT_TRUE(Input::TryGetTouchByFingerId(2, found));
+    EXPECT_TRUE(Input::FindTouchOfFinger(2, found));
     EXPECT_EQ(found.position, (Vector2{610, 500}));
-    EXPECT_FALSE(Input::TryGetTouchByFingerId(3, found));
+    EXPECT_FALSE(Input::FindTouchOfFinger(3, found));
     EXPECT_EQ(Input::FreeFingerId(), 0);
 }
 

@@ -6,7 +6,7 @@
 
 namespace engine::ui {
 
-void LayoutPass::ForceRebuildLayoutImmediate(AnchoredTransform* root) {
+void LayoutPass::RunNow(AnchoredTransform* root) {
     if (root) Rebuild(root->Owner());
 }
 

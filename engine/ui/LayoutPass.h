@@ -12,12 +12,12 @@ namespace engine::ui {
 // that needs sizes at once (a text that just changed) runs it on its own branch.
 class LayoutPass {
 public:
-    static void ForceRebuildLayoutImmediate(AnchoredTransform* root);
+    static void RunNow(AnchoredTransform* root);
     static void Rebuild(SceneObject* root);
     // Runs these layout components (in the order above, whatever order they come in).
     static void Run(const std::vector<LifecycleComponent*>& components);
     // Headless layout runs every frame anyway; kept for callers that mark a branch dirty.
-    static void MarkLayoutForRebuild(AnchoredTransform*) {}
+    static void MarkDirty(AnchoredTransform*) {}
 };
 
 }  // namespace engine::ui

@@ -71,7 +71,7 @@ TEST_F(UiLayoutTest, GridWithAFixedColumnCountAndPadding) {
     // A vertical fitter on the grid takes its preferred height.
     auto* fitter = grid->Owner()->AddComponent<FitToContent>();
     fitter->SetVerticalFit(FitMode::PreferredSize);
-    LayoutPass::ForceRebuildLayoutImmediate(RectOf(grid));
+    LayoutPass::RunNow(RectOf(grid));
     EXPECT_FLOAT_EQ(RectOf(grid)->GetRect().height, 200);
 }
 

@@ -125,7 +125,7 @@ void Track(int pointerId, Vector2 position, Vector2 delta, bool pressed, bool re
     data.position = position;
     data.delta = delta;
     data.currentHit = PointerDispatcher::HitTest(position);
-    SceneObject* hit = data.currentHit.gameObject;
+    SceneObject* hit = data.currentHit.object;
     HandleEnterExit(data, hit);
     if (pressed) Press(data, hit);
     if (released || canceled) {
@@ -162,7 +162,7 @@ bool PointerDispatcher::IsPointerOverUi(int pointerId) {
         return HitTest(Input::MousePosition()).IsValid();
     }
     Touch t;
-    if (!Input::TryGetTouchByFingerId(pointerId, t)) return false;
+    if (!Input::FindTouchOfFinger(pointerId, t)) return false;
     return HitTest(t.position).IsValid();
 }
 

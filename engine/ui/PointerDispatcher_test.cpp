@@ -50,7 +50,7 @@ TEST_F(UiEventSystemTest, TapReachesTheTopmostSibling) {
     EXPECT_EQ(*nb, 1);
 
     // Moving A last puts it on top.
-    a->GetTransform()->SetAsLastSibling();
+    a->GetTransform()->MoveToLast();
     TapAt({200, 200});
     EXPECT_EQ(*na, 2);
 }
@@ -183,7 +183,7 @@ TEST_F(UiEventSystemTest, RaycasterAddedAtRunTimeMakesABackgroundCatchTouches) {
     EXPECT_FALSE(background->GetComponent<Canvas>()->IsRootCanvas());
     TapAt({50, 50});
     EXPECT_EQ(*n, 1);
-    EXPECT_EQ(PointerDispatcher::HitTest({50, 50}).gameObject, background);
+    EXPECT_EQ(PointerDispatcher::HitTest({50, 50}).object, background);
 }
 
 TEST_F(UiEventSystemTest, PointerOverUiByFingerAsksTheSameRaycast) {
@@ -198,7 +198,7 @@ TEST_F(UiEventSystemTest, PointerOverUiByFingerAsksTheSameRaycast) {
     EXPECT_TRUE(PointerDispatcher::IsPointerOverUi());  // the first finger
     auto hits = PointerDispatcher::HitTestAll({50, 50});
     ASSERT_EQ(hits.size(), 1u);
-    EXPECT_EQ(hits[0].gameObject->GetName(), "Button");
+    EXPECT_EQ(hits[0].object->GetName(), "Button");
     EXPECT_TRUE(PointerDispatcher::HitTestAll({-5, 50}).empty());  // off the screen
 }
 

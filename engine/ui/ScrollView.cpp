@@ -27,12 +27,12 @@ bool ScrollView::Extents(int axis, float& contentMin, float& contentSize, float&
     if (!c || !v) return false;
     Rect vr = v->GetRect();
     Vector3 corners[4];
-    c->GetWorldCorners(corners);
+    c->WorldCorners(corners);
     Matrix4 toView = v->WorldToLocal();
     float lo = std::numeric_limits<float>::infinity();
     float hi = -std::numeric_limits<float>::infinity();
     for (auto& corner : corners) {
-        Vector3 p = toView.MultiplyPoint(corner);
+        Vector3 p = toView.ApplyToPoint(corner);
         float x = axis == 0 ? p.x : p.y;
         lo = std::min(lo, x);
         hi = std::max(hi, x);

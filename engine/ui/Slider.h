@@ -19,7 +19,7 @@ public:
     void SetWholeNumbers(bool v);
     float GetValue() const;
     void SetValue(float v) { Set(v, true); }
-    void SetValueWithoutNotify(float v) { Set(v, false); }
+    void SetValueSilently(float v) { Set(v, false); }
     float NormalizedValue() const;
     void SetNormalizedValue(float v);
     SliderDirection Direction() const { return _direction; }

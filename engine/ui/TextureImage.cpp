@@ -17,7 +17,7 @@ void TextureImage::SetTexture(std::shared_ptr<Texture> t) {
     _ownedTexture = std::move(t);
 }
 
-void TextureImage::SetNativeSize() {
+void TextureImage::SizeToSprite() {
     Texture* t = _texture.Get();
     AnchoredTransform* rt = Anchored();
     if (!t || !rt) return;

@@ -19,7 +19,7 @@ public:
     void SetUvRect(Rect r) { _uvRect = r; }
 
     Texture* MainTexture() const override { return _texture.Get(); }
-    void SetNativeSize() override;
+    void SizeToSprite() override;
 
 private:
     Ref<Texture> _texture;

@@ -31,7 +31,7 @@ void Toggle::Set(bool value, bool notify) {
 }
 
 void Toggle::ShowMark() {
-    if (Graphic* g = _graphic.Get()) g->CrossFadeAlpha(_isOn ? 1.0f : 0.0f, 0, true);
+    if (Graphic* g = _graphic.Get()) g->FadeAlphaTo(_isOn ? 1.0f : 0.0f, 0, true);
 }
 
 }  // namespace engine::ui

@@ -10,7 +10,7 @@ class Toggle : public Widget, public IClickReceiver {
 public:
     bool IsOn() const { return _isOn; }
     void SetOn(bool value) { Set(value, true); }
-    void SetIsOnWithoutNotify(bool value) { Set(value, false); }
+    void SetOnSilently(bool value) { Set(value, false); }
     Graphic* GetGraphic() const { return _graphic.Get(); }
     void SetGraphic(Graphic* g);
     DesignerEvent<bool>& OnValueChanged() { return _onValueChanged; }

@@ -108,7 +108,7 @@ UIResult UIDriver::Tap(Vector2 screen) {
     TouchHit top = PointerDispatcher::HitTest(screen);
     Deliver(screen);
     if (!top.IsValid()) return Fail("Nothing takes a touch at " + Point(screen));
-    return {true, "Tapped " + UIHierarchy::PathOf(top.gameObject) + " at " + Point(screen)};
+    return {true, "Tapped " + UIHierarchy::PathOf(top.object) + " at " + Point(screen)};
 }
 
 std::string UIDriver::WhyNotTappable(SceneObject* go, Vector2* point) const {
@@ -144,7 +144,7 @@ std::string UIDriver::WhyNotTappable(SceneObject* go, Vector2* point) const {
     auto hits = PointerDispatcher::HitTestAll(at);
     bool reachable = false;
     for (auto& h : hits)
-        if (TapHandler(h.gameObject) == handler) reachable = true;
+        if (TapHandler(h.object) == handler) reachable = true;
     if (!reachable) {
         if (info.passThroughGroup)
             return p + " does not take touches: canvas group " + PathOf(info.passThroughGroup) + " lets touches through";
@@ -152,8 +152,8 @@ std::string UIDriver::WhyNotTappable(SceneObject* go, Vector2* point) const {
             return p + " does not take touches: canvas " + PathOf(info.rootCanvas) + " has no raycaster";
         if (hits.empty()) return p + " has nothing that takes touches at " + Point(at);
     }
-    if (hits.empty() || TapHandler(hits.front().gameObject) != handler)
-        return p + " is covered by " + UIHierarchy::PathOf(hits.front().gameObject);
+    if (hits.empty() || TapHandler(hits.front().object) != handler)
+        return p + " is covered by " + UIHierarchy::PathOf(hits.front().object);
     if (point) *point = at;
     return "";
 }

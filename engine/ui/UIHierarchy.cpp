@@ -25,13 +25,13 @@ SceneObject* ParentObject(const SceneObject* go) {
 
 std::vector<Scene*> ScenesInOrder() {
     auto scenes = World::Get().LoadedScenes();
-    scenes.push_back(World::Get().DontDestroyScene());
+    scenes.push_back(World::Get().PersistentScene());
     return scenes;
 }
 
 std::vector<int> HierarchyKey(const SceneObject* go) {
     std::vector<int> key;
-    for (const SceneObject* g = go; g; g = ParentObject(g)) key.insert(key.begin(), g->GetTransform()->GetSiblingIndex());
+    for (const SceneObject* g = go; g; g = ParentObject(g)) key.insert(key.begin(), g->GetTransform()->ChildIndex());
     auto scenes = ScenesInOrder();
     int sceneIndex = static_cast<int>(scenes.size());
     for (std::size_t i = 0; i < scenes.size(); ++i)
@@ -79,7 +79,7 @@ bool CanvasBox(const AnchoredTransform* rect, const Canvas* root, Rect local, Re
     float x0 = std::numeric_limits<float>::infinity(), y0 = x0;
     float x1 = -x0, y1 = -x0;
     for (auto& c : corners) {
-        Vector3 p = toCanvas.MultiplyPoint(c);
+        Vector3 p = toCanvas.ApplyToPoint(c);
         x0 = std::min(x0, p.x);
         y0 = std::min(y0, p.y);
         x1 = std::max(x1, p.x);
@@ -164,13 +164,13 @@ std::vector<TouchHit> UIHierarchy::HitTest(Vector2 screen) {
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         if (layer->worldSpace) continue;  // needs a camera ray; nothing of the app taps world canvases
         Canvas* root = layer->canvas->RootCanvas();
-        Vector3 world = root->GetTransform()->TransformPoint(root->ScreenToCanvas(screen));
+        Vector3 world = root->GetTransform()->ToWorldPoint(root->ScreenToCanvas(screen));
         for (int i = static_cast<int>(layer->objects.size()) - 1; i >= 0; --i) {
             SceneObject* go = layer->objects[static_cast<std::size_t>(i)];
             Graphic* hit = nullptr;
             for (auto* g : go->GetComponents<Graphic>()) {
                 if (!g->Enabled() || !g->IsTouchTarget()) continue;
-                Vector3 local = g->GetTransform()->InverseTransformPoint(world);
+                Vector3 local = g->GetTransform()->ToLocalPoint(world);
                 if (g->HitTest({local.x, local.y})) {
                     hit = g;
                     break;
@@ -181,7 +181,7 @@ std::vector<TouchHit> UIHierarchy::HitTest(Vector2 screen) {
             if (info.passThroughGroup || !info.hasHitTester) continue;
             bool masked = false;
             for (RectClip* m : info.masks) {
-                Vector3 local = m->GetTransform()->InverseTransformPoint(world);
+                Vector3 local = m->GetTransform()->ToLocalPoint(world);
                 if (!m->Contains({local.x, local.y})) {
                     masked = true;
                     break;
@@ -189,7 +189,7 @@ std::vector<TouchHit> UIHierarchy::HitTest(Vector2 screen) {
             }
             if (masked) continue;
             TouchHit r;
-            r.gameObject = go;
+            r.object = go;
             r.graphic = hit;
             r.canvas = layer->canvas;
             r.sortingOrder = layer->sortingOrder;
@@ -206,8 +206,8 @@ bool UIHierarchy::ScreenToLocal(const AnchoredTransform* rect, Vector2 screen, V
     Canvas* c = rect->Owner()->FindInParents<Canvas>();
     if (!c) return false;
     Canvas* root = c->RootCanvas();
-    Vector3 world = root->GetTransform()->TransformPoint(root->ScreenToCanvas(screen));
-    local = rect->InverseTransformPoint(world);
+    Vector3 world = root->GetTransform()->ToWorldPoint(root->ScreenToCanvas(screen));
+    local = rect->ToLocalPoint(world);
     return true;
 }
 
@@ -215,7 +215,7 @@ bool UIHierarchy::LocalToScreen(const AnchoredTransform* rect, Vector3 local, Ve
     if (!rect || !rect->Owner()) return false;
     Canvas* c = rect->Owner()->FindInParents<Canvas>();
     if (!c) return false;
-    screen = c->RootCanvas()->WorldToScreen(rect->TransformPoint(local));
+    screen = c->RootCanvas()->WorldToScreen(rect->ToWorldPoint(local));
     return true;
 }
 

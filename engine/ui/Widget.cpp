@@ -70,7 +70,7 @@ void Widget::Show(WidgetState state) {
                       : state == WidgetState::Selected    ? _colors.selectedColor
                       : state == WidgetState::Highlighted ? _colors.highlightedColor
                                                              : _colors.normalColor;
-            g->CrossFadeColor(c * _colors.colorMultiplier, 0, true, true);
+            g->FadeColorTo(c * _colors.colorMultiplier, 0, true, true);
             break;
         }
         case Transition::SpriteSwap: {

@@ -42,7 +42,7 @@ TEST_F(UiWidgetsTest, ToggleFlipsOnClickAndShowsItsMark) {
     EXPECT_FLOAT_EQ(mark->GetDrawState().GetAlpha(), 1);
     EXPECT_EQ(seen, (std::vector<bool>{false, true}));
 
-    toggle->SetIsOnWithoutNotify(false);
+    toggle->SetOnSilently(false);
     toggle->SetOn(false);
     EXPECT_EQ(seen.size(), 2u);
     toggle->SetInteractable(false);
@@ -70,7 +70,7 @@ TEST_F(UiWidgetsTest, SliderClampsRoundsAndMovesItsFill) {
     slider->SetWholeNumbers(true);
     slider->SetValue(33.4f);
     EXPECT_FLOAT_EQ(slider->GetValue(), 33);
-    slider->SetValueWithoutNotify(10);
+    slider->SetValueSilently(10);
     EXPECT_EQ(seen, (std::vector<float>{25, 100, 33}));
 }
 

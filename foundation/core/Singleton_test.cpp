@@ -90,7 +90,7 @@ TEST_F(SingletonTest, EarlyAccessorStillRunsTheRegistrationHookOnceAndKeepsPersi
     root->SetActive(true);  // the asker's hook runs first (higher priority) and finds alpha
     EXPECT_EQ(asker->seen, alpha);
     EXPECT_EQ(alpha->registered, 1);
-    EXPECT_EQ(root->GetScene(), engine::World::Get().DontDestroyScene());
+    EXPECT_EQ(root->GetScene(), engine::World::Get().PersistentScene());
 }
 
 TEST_F(SingletonTest, MonoSingletonMakesATemporaryInstanceWithAWarning) {
