@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/core/InputEcho.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -169,7 +170,7 @@ UIResult UIDriver::Click(SceneObject* go) {
 
 UIResult UIDriver::Click(const std::string& path) {
     SceneObject* go = UIHierarchy::FindByPath(path);
-    if (!go) return Fail("No object at " + path);
+    if (!go) return Fail("No object at " + InputEcho::Of(path));
     return Click(go);
 }
 
@@ -186,19 +187,19 @@ UIResult UIDriver::ClickText(const std::string& text) {
                 return Click(*it);
             }
         }
-    return Fail("No text " + Quote(text) + " on the screen");
+    return Fail("No text \"" + InputEcho::Of(text) + "\" on the screen");
 }
 
 UIResult UIDriver::FocusField(const std::string& path, InputField*& field) {
     SceneObject* go = UIHierarchy::FindByPath(path);
-    if (!go) return Fail("No object at " + path);
+    if (!go) return Fail("No object at " + InputEcho::Of(path));
     field = go->GetComponent<InputField>();
     if (!field) field = go->FindInParents<InputField>();
-    if (!field) return Fail(path + " is not a text field");
+    if (!field) return Fail(InputEcho::Of(path) + " is not a text field");
     if (!field->IsFocused()) {
         UIResult r = Click(field->Owner());
         if (!r) return r;
-        if (!field->IsFocused()) return Fail(path + " did not take the focus");
+        if (!field->IsFocused()) return Fail(InputEcho::Of(path) + " did not take the focus");
     }
     return {true, ""};
 }
@@ -206,14 +207,14 @@ UIResult UIDriver::FocusField(const std::string& path, InputField*& field) {
 UIResult UIDriver::Type(const std::string& path, const std::string& text) {
     InputField* field = nullptr;
     if (UIResult r = FocusField(path, field); !r) return r;
-    if (!field->SendText(text)) return Fail(path + " takes no typing");
+    if (!field->SendText(text)) return Fail(InputEcho::Of(path) + " takes no typing");
     return {true, "Typed " + Quote(text) + " into " + UIHierarchy::PathOf(field->Owner())};
 }
 
 UIResult UIDriver::Submit(const std::string& path) {
     InputField* field = nullptr;
     if (UIResult r = FocusField(path, field); !r) return r;
-    if (!field->SendSubmit()) return Fail(path + " takes no typing");
+    if (!field->SendSubmit()) return Fail(InputEcho::Of(path) + " takes no typing");
     return {true, "Submitted " + UIHierarchy::PathOf(field->Owner())};
 }
 
