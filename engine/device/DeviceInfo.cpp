@@ -1,9 +1,5 @@
 #include "engine/device/DeviceInfo.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -13,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/device/AppEnvironment.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/store/PosixFileSystem.h"
 
 namespace engine {
 namespace {
@@ -36,24 +34,12 @@ std::string NewIdentifier() {
     return id;
 }
 
-// Temporary file, fsync, rename: a crash never leaves half an identifier behind.
+// Written as the stores write: a crash never leaves half an identifier behind, and only the
+// user can read it.
 std::string WriteFile(const std::filesystem::path& file, const std::string& text) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec) return ec.message();
-    auto temp = file;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return std::strerror(errno);
-    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-    int error = errno;
-    ::close(fd);
-    if (!ok || ::rename(temp.c_str(), file.c_str()) != 0) {
-        error = ok ? errno : error;
-        ::unlink(temp.c_str());
-        return std::strerror(error);
-    }
-    return {};
+    auto& files = *PosixFileSystem::Shared();
+    if (int error = files.CreateDirectories(file.parent_path())) return std::strerror(error);
+    return AtomicFile::Write(files, file, text);
 }
 
 }  // namespace

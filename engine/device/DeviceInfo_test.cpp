@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,18 @@ TEST_F(DeviceInfoTest, IsMadeOnceAndKeptInTheDataFolder) {
     std::filesystem::remove(folder / "data" / DeviceInfo::kFileName);
     DeviceInfo::Reset();
     EXPECT_NE(DeviceInfo::UniqueIdentifier(), id);
+}
+
+TEST_F(DeviceInfoTest, ItsFileAndTheFolderMadeForItAreTheUsersAlone) {
+    const mode_t before = ::umask(0);
+    DeviceInfo::UniqueIdentifier();
+    ::umask(before);
+    auto mode = [](const std::filesystem::path& p) {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777u : 0u;
+    };
+    EXPECT_EQ(mode(folder / "data"), 0700u);
+    EXPECT_EQ(mode(folder / "data" / DeviceInfo::kFileName), 0600u);
 }
 
 TEST_F(DeviceInfoTest, TheSettingWinsOverTheKeptIdentifier) {

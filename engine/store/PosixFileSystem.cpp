@@ -37,15 +37,26 @@ int PosixFileSystem::ReadAll(const std::filesystem::path& path, std::string& out
     return 0;
 }
 
+// Folders the stores make are the user's alone (they hold chat history and the device
+// identifier); a folder that is there already keeps the mode its owner gave it.
 int PosixFileSystem::CreateDirectories(const std::filesystem::path& folder) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    return ec ? ec.value() : 0;
+    if (folder.empty()) return 0;
+    if (!folder.has_filename()) return CreateDirectories(folder.parent_path());  // "data/"
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (int error = CreateDirectories(folder.parent_path())) return error;
+    if (::mkdir(folder.c_str(), 0700) != 0) {
+        int error = errno;
+        // Made meanwhile by someone else, or a trailing "." or "..": fine if it is a folder now.
+        return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : error;
+    }
+    return 0;
 }
 
 int PosixFileSystem::Open(const std::filesystem::path& path, bool exclusive, int& fd) {
     int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (exclusive ? O_EXCL : 0);
-    fd = ::open(path.c_str(), flags, 0644);
+    // Only the user reads the stores' files; the umask can take more away, never add.
+    fd = ::open(path.c_str(), flags, 0600);
     return fd < 0 ? errno : 0;
 }
 
