@@ -2,12 +2,16 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <sstream>
 #include <thread>
 
 #include "engine/core/Clock.h"
+#include "engine/core/InputEcho.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/device/AppEnvironment.h"
@@ -22,13 +26,27 @@ namespace {
 
 using json = nlohmann::json;
 
-bool ParseSeconds(const std::string& text, double& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stod(text, &used);
-        return used == text.size() && std::isfinite(out) && out >= 0;
-    } catch (const std::exception&) {
-        return false;
+// The longest wait or stay in the background a command takes: ten years of app time, far past
+// anything a session needs, and few enough frames to count in 64 bits.
+constexpr double kMaxSeconds = 10 * 365.25 * 86400;
+
+// Reads the seconds of wait and background; an empty answer, or why the text is none.
+std::string ParseSeconds(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = text.empty() ? NAN : std::strtod(text.c_str(), &end);
+    std::string shown = " not \"" + engine::InputEcho::Of(text) + "\"";
+    if (std::isnan(out) || end != text.c_str() + text.size()) return "needs a number of seconds," + shown;
+    if (out < 0) return "needs a number of seconds from 0 on," + shown;
+    if (!(out <= kMaxSeconds))
+        return "takes at most " + std::to_string(static_cast<std::int64_t>(kMaxSeconds)) + " seconds (ten years)," + shown;
+    return {};
+}
+
+const char* SignalName(int signal) {
+    switch (signal) {
+        case SIGINT: return "SIGINT";
+        case SIGTERM: return "SIGTERM";
+        default: return "a signal";
     }
 }
 
@@ -41,9 +59,10 @@ std::pair<std::string, std::string> SplitFirst(const std::string& line) {
 
 }  // namespace
 
-std::atomic<bool>& Host::SignalFlag() {
-    static std::atomic<bool> flag{false};
-    return flag;
+std::atomic<int>& Host::StopSignal() {
+    static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
+    static std::atomic<int> signal{0};
+    return signal;
 }
 
 const char* Host::DemoScript() {
@@ -80,7 +99,7 @@ bool Host::Boot() {
     }
     std::string first = _settings.value("firstScene", "Initialization");
     if (engine::BuildList::IndexOf(first) < 0) {
-        _transcript.Line("error", "Setting 'firstScene': no scene " + first + " in the build");
+        _transcript.Line("error", "Setting 'firstScene': no scene " + engine::InputEcho::Of(first) + " in the build");
         return false;
     }
     _transcript.Line("boot", "first scene " + first);
@@ -111,32 +130,43 @@ void Host::Frame() {
 
 void Host::Wait(double seconds) {
     if (_mode == Mode::Script) {
-        engine::Engine::RunFor(seconds);
+        // As Engine::RunFor counts them, in 64 bits: the bound on seconds keeps this exact.
+        auto frames = static_cast<std::int64_t>(std::ceil(seconds / engine::Engine::FrameSeconds - 1e-4));
+        for (std::int64_t i = 0; i < frames && !StopSignal() && !engine::Engine::HasQuit(); ++i) Frame();
         return;
     }
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    int rate = engine::AppEnvironment::TargetFrameRate() > 0 ? engine::AppEnvironment::TargetFrameRate() : 60;
-    auto frame = std::chrono::duration<double>(1.0 / rate);
-    while (std::chrono::steady_clock::now() < until && !SignalFlag() && !engine::AppEnvironment::IsQuitRequested()) {
+    while (std::chrono::steady_clock::now() < until && !StopSignal() && !engine::AppEnvironment::IsQuitRequested()) {
         auto start = std::chrono::steady_clock::now();
         engine::Engine::Step();
-        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame));
+        std::this_thread::sleep_until(start + FrameLength());
     }
 }
 
 void Host::Background(double seconds) {
     _transcript.Line("app", "to the background for " + engine::Text::Trim(std::to_string(seconds)) + " s");
     engine::Engine::Background(seconds);
-    if (_mode == Mode::Interactive) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    if (_mode == Mode::Interactive) {
+        // No frames meanwhile, but a frame's length at most between looks for a signal.
+        auto until = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+        while (!StopSignal() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_until(std::min(until, std::chrono::steady_clock::now() + FrameLength()));
+    }
     Frame();
     _transcript.Line("app", "back in the foreground");
+}
+
+std::chrono::steady_clock::duration Host::FrameLength() {
+    int rate = engine::AppEnvironment::TargetFrameRate() > 0 ? engine::AppEnvironment::TargetFrameRate() : 60;
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
 }
 
 bool Host::Execute(const std::string& line) {
     auto [cmd, rest] = SplitFirst(line);
     if (cmd.empty() || cmd[0] == '#') return true;
     auto fail = [&](const std::string& why) {
-        _transcript.Line("command", cmd + ": " + why);
+        _transcript.Line("command", engine::InputEcho::Of(cmd) + ": " + why);
         return false;
     };
     engine::ui::UIDriver driver;
@@ -169,7 +199,7 @@ bool Host::Execute(const std::string& line) {
         _transcript.Line("submit", rest);
     } else if (cmd == "wait" || cmd == "background") {
         double s = 0;
-        if (!ParseSeconds(rest, s)) return fail("needs a number of seconds, not \"" + rest + "\"");
+        if (auto why = ParseSeconds(rest, s); !why.empty()) return fail(why);
         if (cmd == "wait") Wait(s);
         else Background(s);
     } else if (cmd == "offline" || cmd == "online") {
@@ -184,7 +214,7 @@ bool Host::Execute(const std::string& line) {
                 _transcript.SetLogLevel(level);
                 return true;
             }
-        return fail("takes info, warning, error or off, not \"" + rest + "\"");
+        return fail("takes info, warning, error or off, not \"" + engine::InputEcho::Of(rest) + "\"");
     } else {
         return fail("unknown command (try help)");
     }
@@ -201,12 +231,20 @@ void Host::Quit() {
 int Host::Run(std::istream& in) {
     if (_mode == Mode::Interactive) return RunInteractive(in);
     std::string line;
-    while (!_quit && !SignalFlag() && std::getline(in, line)) {
+    while (!_quit && !StopSignal() && std::getline(in, line)) {
         if (!Execute(line)) _failed = true;
         if (engine::AppEnvironment::IsQuitRequested()) Quit();
     }
+    return End(_failed ? 1 : 0);
+}
+
+int Host::End(int status) {
+    if (int signal = StopSignal(); signal != 0 && !_quit) {
+        _transcript.Line("app", std::string("stopped by ") + SignalName(signal));
+        status = 128 + signal;  // as a shell reports a program a signal ended
+    }
     Quit();
-    return _failed ? 1 : 0;
+    return status;
 }
 
 int Host::RunInteractive(std::istream& in) {
@@ -223,8 +261,7 @@ int Host::RunInteractive(std::istream& in) {
         eof = true;
     });
     reader.detach();  // a blocked read cannot be interrupted; the process ends after quit
-    int rate = 60;
-    while (!_quit && !SignalFlag()) {
+    while (!_quit && !StopSignal()) {
         std::string next;
         bool have = false;
         {
@@ -241,10 +278,7 @@ int Host::RunInteractive(std::istream& in) {
         if (engine::AppEnvironment::IsQuitRequested()) break;
         auto start = std::chrono::steady_clock::now();
         engine::Engine::Step();
-        if (engine::AppEnvironment::TargetFrameRate() > 0) rate = engine::AppEnvironment::TargetFrameRate();
-        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                  std::chrono::duration<double>(1.0 / rate)));
+        std::this_thread::sleep_until(start + FrameLength());
     }
-    Quit();
-    return 0;
+    return End(0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <istream>
 #include <memory>
 #include <string>
@@ -28,7 +29,10 @@ public:
     void Quit();
     bool QuitRequested() const { return _quit; }
 
-    static std::atomic<bool>& SignalFlag();
+    // The number of the signal (SIGTERM, SIGINT) that asks the host to stop, 0 while none came;
+    // a signal handler sets it, and every frame of every command looks at it. The run then quits
+    // the app in order and answers 128 + the signal's number.
+    static std::atomic<int>& StopSignal();
     static const char* DemoScript();
 
 private:
@@ -39,6 +43,10 @@ private:
     void Background(double seconds);
     void Help();
     int RunInteractive(std::istream& in);
+    // Quits the app; answers `status`, or 128 + the signal's number when a signal stopped the run.
+    int End(int status);
+    // One frame's length on the real clock, at the app's target frame rate.
+    static std::chrono::steady_clock::duration FrameLength();
 
     nlohmann::json _settings;
     Mode _mode;

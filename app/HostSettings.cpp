@@ -1,13 +1,21 @@
 #include "app/HostSettings.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/InputEcho.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Text.h"
 #include "engine/device/AppEnvironment.h"
 #include "engine/device/Reachability.h"
+#include "engine/store/PosixFileSystem.h"
 #include "engine/store/PrefStore.h"
 #include "engine/store/SaveStore.h"
 #include "engine/ui/Screen.h"
@@ -30,9 +38,25 @@ fs::path HomeFolder(const char* xdg, const char* fallback) {
 
 enum class Kind { String, Number, Integer, Bool, Object };
 
+// The numbers a setting may take: at least `least` (more than it when `leastExcluded`), at most
+// `most`.
+struct Bound {
+    double least = -std::numeric_limits<double>::infinity();
+    bool leastExcluded = false;
+    double most = std::numeric_limits<double>::infinity();
+};
+
+constexpr Bound kAny{};
+constexpr Bound kPixels{1, false, 100000};    // a screen side
+constexpr Bound kOffset{0, false, 100000};    // a position or size on the screen
+constexpr Bound kDensity{0, true, 10000};     // dots per inch
+constexpr Bound kTimeout{0, true, 86400};     // seconds, at most a day
+constexpr Bound kFrameRate{1, false, 1000};
+
 struct Known {
     const char* path;
     Kind kind;
+    Bound bound = kAny;
 };
 
 // Every setting the host reads, with its type; the app's own settings are checked here too.
@@ -40,19 +64,78 @@ const Known kKnown[] = {
     {"dataFolder", Kind::String},      {"assetsFolder", Kind::String},      {"firstScene", Kind::String},
     {"platform", Kind::String},        {"packageId", Kind::String},         {"deviceId", Kind::String},
     {"packedFilesFolder", Kind::String},
-    {"screen", Kind::Object},          {"screen/width", Kind::Integer},     {"screen/height", Kind::Integer},
-    {"screen/dpi", Kind::Number},      {"screen/safeArea", Kind::Object},   {"screen/safeArea/x", Kind::Number},
-    {"screen/safeArea/y", Kind::Number}, {"screen/safeArea/width", Kind::Number},
-    {"screen/safeArea/height", Kind::Number},
+    {"screen", Kind::Object},          {"screen/width", Kind::Integer, kPixels}, {"screen/height", Kind::Integer, kPixels},
+    {"screen/dpi", Kind::Number, kDensity}, {"screen/safeArea", Kind::Object},
+    {"screen/safeArea/x", Kind::Number, kOffset}, {"screen/safeArea/y", Kind::Number, kOffset},
+    {"screen/safeArea/width", Kind::Number, kOffset}, {"screen/safeArea/height", Kind::Number, kOffset},
     {"reachability", Kind::String},
     {"chat", Kind::Object},            {"chat/url", Kind::String},          {"chat/certificateFile", Kind::String},
     {"chat/passwordEnv", Kind::String}, {"chat/passwordFile", Kind::String}, {"chat/caFile", Kind::String},
-    {"chat/connectTimeout", Kind::Number}, {"chat/totalTimeout", Kind::Number},
+    {"chat/connectTimeout", Kind::Number, kTimeout}, {"chat/totalTimeout", Kind::Number, kTimeout},
     {"footageBaseUrl", Kind::String},  {"storeUrl", Kind::String},          {"privacyUrl", Kind::String},
     {"shareAuthority", Kind::String},  {"decimalSeparator", Kind::String},
     {"ads", Kind::Object}, {"ads/mediationSdkKey", Kind::String},             {"attribution", Kind::Object},       {"attribution/devKeyEnv", Kind::String},
-    {"remoteDefaultsFile", Kind::String}, {"frameRate", Kind::Integer},
+    {"remoteDefaultsFile", Kind::String}, {"frameRate", Kind::Integer, kFrameRate},
 };
+
+// Settings are shallow (three levels at most); a document nested deeper is a mistake or an
+// attack, and copying it level by level would run the stack out.
+constexpr int kMaxDepth = 8;
+
+// One settings document as read: the document, or why there is none.
+struct SettingsDocument {
+    std::optional<json> doc;
+    bool tooDeep = false;
+    std::string why;
+};
+
+// Reads one settings document, refusing one nested deeper than kMaxDepth.
+SettingsDocument ReadSettingsJson(const std::string& text) {
+    SettingsDocument read;
+    // The parser walks the text without recursion; levels past the limit are dropped as they open.
+    auto refuseDeep = [&](int depth, json::parse_event_t event, json&) {
+        bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth >= kMaxDepth) read.tooDeep = true;
+        return !read.tooDeep;
+    };
+    try {
+        json doc = json::parse(text, refuseDeep);
+        if (!read.tooDeep) read.doc = std::move(doc);
+    } catch (const json::exception& e) {
+        read.why = e.what();
+    }
+    if (read.tooDeep) read.why = "it is nested more than " + std::to_string(kMaxDepth) + " levels deep";
+    return read;
+}
+
+// A value as a message about it shows it: as JSON, cut and with control bytes escaped.
+std::string Shown(const json& v) { return engine::InputEcho::Of(v.dump(-1, ' ', false, json::error_handler_t::replace)); }
+
+// A --set path: names of letters, digits, '_', '-' and '.', joined by '/'.
+bool IsSettingPath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.back() == '/' || path.find("//") != std::string::npos) return false;
+    for (unsigned char c : path)
+        if (!std::isalnum(c) && c != '_' && c != '-' && c != '.' && c != '/') return false;
+    return true;
+}
+
+// Puts one --set value in place, making the objects on the way; false with `error` filled when a
+// setting on the way holds something else than an object.
+bool SetAt(json& settings, const std::string& path, json value, std::string& error) {
+    json* at = &settings;
+    std::string walked;
+    for (const auto& name : engine::Text::Split(path, '/')) {
+        if (at->is_null()) *at = json::object();
+        if (!at->is_object()) {
+            error = "Setting '" + walked + "' holds " + Shown(*at) + ", which has no member '" + name + "'";
+            return false;
+        }
+        walked += (walked.empty() ? "" : "/") + name;
+        at = &(*at)[name];
+    }
+    *at = std::move(value);
+    return true;
+}
 
 bool HasKind(const json& v, Kind k) {
     switch (k) {
@@ -109,18 +192,32 @@ std::vector<std::string> HostSettings::Validate(const json& settings) {
         auto p = json::json_pointer(std::string("/") + k.path);
         if (!settings.contains(p)) continue;
         const json& v = settings.at(p);
-        if (!HasKind(v, k.kind))
-            errors.push_back(std::string("Setting '") + k.path + "' must be " + KindName(k.kind) + ", not " + v.dump());
+        std::string setting = std::string("Setting '") + k.path + "' must be ";
+        if (!HasKind(v, k.kind)) {
+            errors.push_back(setting + KindName(k.kind) + ", not " + Shown(v));
+            continue;
+        }
+        if (!v.is_number()) continue;
+        double n = v.get<double>();
+        const Bound& b = k.bound;
+        auto number = [](double d) { return d == std::floor(d) ? std::to_string(static_cast<long long>(d)) : json(d).dump(); };
+        if (b.leastExcluded ? !(n > b.least) : !(n >= b.least))
+            errors.push_back(setting + (b.leastExcluded ? "more than " : "at least ") + number(b.least) + ", not " + Shown(v));
+        else if (!(n <= b.most))
+            errors.push_back(setting + "at most " + number(b.most) + ", not " + Shown(v));
     }
+    for (const char* text : {"dataFolder", "assetsFolder", "firstScene"})
+        if (settings.contains(text) && settings[text].is_string() && settings[text].get<std::string>().empty())
+            errors.push_back(std::string("Setting '") + text + "' must not be empty");
     if (settings.contains("platform") && settings["platform"].is_string()) {
         if (!engine::ParseName<engine::Platform>(settings["platform"].get<std::string>()))
-            errors.push_back("Setting 'platform' names no platform: " + settings["platform"].dump());
+            errors.push_back("Setting 'platform' names no platform: " + Shown(settings["platform"]));
     }
     if (settings.contains("reachability") && settings["reachability"].is_string()) {
         auto r = settings["reachability"].get<std::string>();
         if (r != "auto" && !engine::Reachability::Parse(r))
             errors.push_back("Setting 'reachability' must be auto, Offline, MobileData or "
-                             "LocalNetwork, not \"" + r + "\"");
+                             "LocalNetwork, not " + Shown(settings["reachability"]));
     }
     return errors;
 }
@@ -138,17 +235,14 @@ json HostSettings::Build(const std::string& settingsFile, const std::vector<std:
     if (!optional || fs::exists(file)) {
         std::ifstream in(file);
         if (!in) {
-            errors.push_back("Cannot read the settings file " + file);
+            errors.push_back("Cannot read the settings file " + engine::InputEcho::Of(file));
         } else {
             std::stringstream buf;
             buf << in.rdbuf();
-            try {
-                json fromFile = json::parse(buf.str());
-                if (!fromFile.is_object()) errors.push_back("The settings file " + file + " is not a JSON object");
-                else settings.merge_patch(fromFile);
-            } catch (const std::exception& e) {
-                errors.push_back("The settings file " + file + " is not valid JSON: " + e.what());
-            }
+            auto read = ReadSettingsJson(buf.str());
+            if (!read.doc) errors.push_back("The settings file " + engine::InputEcho::Of(file) + " is not valid JSON: " + read.why);
+            else if (!read.doc->is_object()) errors.push_back("The settings file " + engine::InputEcho::Of(file) + " is not a JSON object");
+            else settings.merge_patch(*read.doc);
         }
     }
     const std::pair<const char*, const char*> env[] = {{"RINGLET_DATA_FOLDER", "dataFolder"}, {"RINGLET_FIRST_SCENE", "firstScene"},
@@ -158,17 +252,24 @@ json HostSettings::Build(const std::string& settingsFile, const std::vector<std:
     for (const auto& o : overrides) {
         auto eq = o.find('=');
         if (eq == std::string::npos || eq == 0) {
-            errors.push_back("--set takes PATH=VALUE, not " + o);
+            errors.push_back("--set takes PATH=VALUE, not " + engine::InputEcho::Of(o));
             continue;
         }
         std::string path = o.substr(0, eq), text = o.substr(eq + 1);
-        json value;
-        try {
-            value = json::parse(text);  // numbers, booleans, objects
-        } catch (const std::exception&) {
-            value = text;  // anything else is text
+        if (!IsSettingPath(path)) {
+            errors.push_back("--set " + engine::InputEcho::Of(path) +
+                             ": a setting path is names of letters, digits, '_', '-' or '.' joined by '/'");
+            continue;
         }
-        settings[json::json_pointer("/" + path)] = value;
+        // Numbers, booleans and objects are JSON; anything else is text, but a JSON document
+        // nested too deep is refused, not taken for text.
+        auto read = ReadSettingsJson(text);
+        if (read.tooDeep) {
+            errors.push_back("Setting '" + path + "' from --set: " + read.why);
+            continue;
+        }
+        std::string error;
+        if (!SetAt(settings, path, read.doc ? std::move(*read.doc) : json(text), error)) errors.push_back(error);
     }
     auto problems = Validate(settings);
     errors.insert(errors.end(), problems.begin(), problems.end());
@@ -176,11 +277,24 @@ json HostSettings::Build(const std::string& settingsFile, const std::vector<std:
 }
 
 bool HostSettings::Apply(const json& s, std::string& error) {
+    const json screen = s.value("screen", json::object());
+    try {
+        engine::ui::Screen::SetResolution(screen.value("width", 1080), screen.value("height", 2340));
+        engine::ui::Screen::SetDpi(screen.value("dpi", 440.0f));
+        if (screen.contains("safeArea")) {
+            const json& a = screen["safeArea"];
+            engine::ui::Screen::SetSafeArea({a.value("x", 0.0f), a.value("y", 0.0f), a.value("width", 0.0f), a.value("height", 0.0f)});
+        }
+    } catch (const std::invalid_argument& e) {
+        error = std::string("Setting 'screen': ") + e.what();
+        return false;
+    }
     fs::path data = s.value("dataFolder", "");
+    int failure = engine::PosixFileSystem::Shared()->CreateDirectories(data);
     std::error_code ec;
-    fs::create_directories(data, ec);
-    if (ec || !fs::is_directory(data)) {
-        error = "Setting 'dataFolder': cannot create " + data.string() + (ec ? ": " + ec.message() : "");
+    if (failure != 0 || !fs::is_directory(data, ec)) {
+        error = "Setting 'dataFolder': cannot create " + engine::InputEcho::Of(data.string()) +
+                (failure != 0 ? std::string(": ") + std::strerror(failure) : "");
         return false;
     }
     engine::Settings::Replace(s);
@@ -190,13 +304,6 @@ bool HostSettings::Apply(const json& s, std::string& error) {
         engine::AppEnvironment::SetPlatform(*platform);
     engine::PrefStore::SetCurrent(std::make_shared<engine::PrefStore>(data));
     engine::SaveStore::SetCurrent(std::make_shared<engine::SaveStore>(data));
-    const json& screen = s.at("screen");
-    engine::ui::Screen::SetResolution(screen.value("width", 1080), screen.value("height", 2340));
-    engine::ui::Screen::SetDpi(screen.value("dpi", 440.0f));
-    if (screen.contains("safeArea")) {
-        const json& a = screen["safeArea"];
-        engine::ui::Screen::SetSafeArea({a.value("x", 0.0f), a.value("y", 0.0f), a.value("width", 0.0f), a.value("height", 0.0f)});
-    }
     std::string reach = s.value("reachability", "auto");
     engine::Reachability::Set(reach == "auto" ? engine::Reachability::ReadMachine() : *engine::Reachability::Parse(reach));
     return true;

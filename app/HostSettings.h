@@ -9,7 +9,8 @@
 // settings file (--settings FILE, else $RINGLET_SETTINGS, else ~/.config/ringlet/settings.json if
 // it exists), then the environment (RINGLET_DATA_FOLDER, RINGLET_FIRST_SCENE, RINGLET_ASSETS,
 // RINGLET_PLATFORM), then --set PATH=VALUE arguments. Every known setting is checked for its
-// type; a problem is one message naming the setting, and the program does not start.
+// type and, for numbers, its range; a document nested deeper than settings ever are is refused.
+// A problem is one message naming the setting, and the program does not start.
 class HostSettings {
 public:
     static nlohmann::json Defaults();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sys/stat.h>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,12 +19,14 @@ struct HostRun {
     std::string out;
 };
 
-// Runs the host program on a script, as a person would from a shell.
-HostRun RunHost(const fs::path& data, const std::string& script, const std::string& extra = "") {
-    fs::path file = data / "script.txt";
+// Runs the host program on a script, as a person would from a shell; `before` goes ahead of the
+// program on the command line (variables, a umask).
+HostRun RunHost(const fs::path& data, const std::string& script, const std::string& extra = "",
+                const std::string& before = "") {
+    fs::path file = data.parent_path() / (data.filename().string() + "-script.txt");
     std::ofstream(file) << script;
-    std::string cmd = std::string(RINGLET_HOST) + " --set dataFolder=" + data.string() + " --script " + file.string() +
-                      " " + extra + " 2>&1";
+    std::string cmd = before + " " + std::string(RINGLET_HOST) + " --set dataFolder=" + data.string() + " --script " +
+                      file.string() + " " + extra + " 2>&1";
     HostRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -40,7 +43,10 @@ protected:
         _data = fs::temp_directory_path() / ("ringlet-host-" + std::to_string(std::random_device{}()));
         fs::create_directories(_data);
     }
-    void TearDown() override { fs::remove_all(_data); }
+    void TearDown() override {
+        fs::remove_all(_data);
+        fs::remove(_data.string() + "-script.txt");
+    }
     fs::path _data;
 };
 
@@ -86,6 +92,119 @@ TEST_F(HostTest, MalformedSettingIsOneClearErrorAndTheProgramDoesNotStart) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("Setting 'screen/width' must be a whole number, not \"wide\""), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("boot"), std::string::npos);
+}
+
+// A number of seconds is checked before anything runs: a wait that would never end, overflow a
+// frame count or make the clock infinite is refused with the bound it broke.
+TEST_F(HostTest, BadSecondsAndHostileWordsAreRefusedWithShortPlainErrorLines) {
+    const std::string huge(10'000'000, 'w');
+    struct Case {
+        std::string line, error;
+    };
+    const std::string most = "takes at most 315576000 seconds (ten years), not ";
+    const Case cases[] = {
+        {"wait 1e308", "wait: " + most + "\"1e308\""},
+        {"wait 1e9", "wait: " + most + "\"1e9\""},
+        {"wait 31557600000000000", "wait: " + most + "\"31557600000000000\""},  // a billion years
+        {"wait 315576000.5", "wait: " + most + "\"315576000.5\""},
+        {"wait inf", "wait: " + most + "\"inf\""},
+        {"background 1e308", "background: " + most + "\"1e308\""},
+        {"wait -1", "wait: needs a number of seconds from 0 on, not \"-1\""},
+        {"background -inf", "background: needs a number of seconds from 0 on, not \"-inf\""},
+        {"wait nan", "wait: needs a number of seconds, not \"nan\""},
+        {"wait abc", "wait: needs a number of seconds, not \"abc\""},
+        {"wait 5s", "wait: needs a number of seconds, not \"5s\""},
+        {"wait " + huge, "wait: needs a number of seconds, not \"" + huge.substr(0, 80) + "...\""},
+        {"log \x1b[2J", "log: takes info, warning, error or off, not \"\\x1b[2J\""},
+        {"\x1b]0;owned\x07", "\\x1b]0;owned\\x07: unknown command (try help)"},
+        {huge, huge.substr(0, 80) + "...: unknown command (try help)"},
+        {"tap \x1b[31m" + huge, "tap: No text \"\\x1b[31m" + huge.substr(0, 75) + "...\" on the screen"},
+    };
+    std::string script;
+    for (const auto& c : cases) script += c.line + "\n";
+    HostRun r = RunHost(_data, script + "offline\n");
+    EXPECT_EQ(r.status, 1);
+    for (const auto& c : cases)
+        EXPECT_NE(r.out.find("] command: " + c.error + "\n"), std::string::npos) << c.error.substr(0, 120);
+    EXPECT_NE(r.out.find("[    0.000] network: offline\n"), std::string::npos) << "no command may run frames";
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+    EXPECT_LT(r.out.size(), 10'000u);
+}
+
+// Every bad setting, wherever it comes from, is one message naming it, and the program does not
+// start: never an abort.
+TEST_F(HostTest, EveryBadSettingIsOneClearMessageAndExitCodeTwo) {
+    const fs::path file = _data.string() + "-settings.json";
+    std::string deep(1'000'000, '[');
+    std::string deepDocument;
+    for (int i = 0; i < 200'000; ++i) deepDocument += "{\"a\":";
+    deepDocument += "1" + std::string(200'000, '}');
+    struct Case {
+        std::string extra, before, document, message;
+    };
+    const Case cases[] = {
+        {"--set '~=1'", "", "", "--set ~: a setting path is names of letters, digits, '_', '-' or '.' joined by '/'"},
+        {"--set 'screen//width=1'", "", "", "--set screen//width: a setting path is names of"},
+        {"--set \"$(printf '\\033[2J=1')\"", "", "", "--set \\x1b[2J: a setting path is names of"},
+        {"--set =1", "", "", "--set takes PATH=VALUE, not =1"},
+        {"--set frameRate/x=1", "", "", "Setting 'frameRate' holds 60, which has no member 'x'"},
+        {"--set screen/width/px=1", "", "", "Setting 'screen/width' holds 1080, which has no member 'px'"},
+        {"--set screen/width=-5", "", "", "Setting 'screen/width' must be at least 1, not -5"},
+        {"--set screen/height=0", "", "", "Setting 'screen/height' must be at least 1, not 0"},
+        {"--set screen/width=5000000", "", "", "Setting 'screen/width' must be at most 100000, not 5000000"},
+        {"--set screen/dpi=0", "", "", "Setting 'screen/dpi' must be more than 0, not 0"},
+        {"--set screen/dpi=-3.5", "", "", "Setting 'screen/dpi' must be more than 0, not -3.5"},
+        {"--set frameRate=0", "", "", "Setting 'frameRate' must be at least 1, not 0"},
+        {"--set chat/totalTimeout=-1", "", "", "Setting 'chat/totalTimeout' must be more than 0, not -1"},
+        {"--set 'screen/safeArea={\"x\":0,\"y\":0,\"width\":5000,\"height\":10}'", "", "",
+         "Setting 'screen': Safe area must lie inside the screen"},
+        {"--set dataFolder=", "", "", "Setting 'dataFolder' must not be empty"},
+        {"--set screen/width=wide", "", "", "Setting 'screen/width' must be a whole number, not \"wide\""},
+        {"--set screen=" + std::string(60'000, '['), "", "", "Setting 'screen' from --set: it is nested more than 8 levels deep"},
+        {"--settings " + file.string(), "", R"({"screen": {"dpi": "high"}})", "Setting 'screen/dpi' must be a number, not \"high\""},
+        {"--settings " + file.string(), "", R"({"screen": {"height": -1}})", "Setting 'screen/height' must be at least 1, not -1"},
+        {"--settings " + file.string(), "", R"({"chat": 5})", "Setting 'chat' must be an object, not 5"},
+        {"--settings " + file.string(), "", deep,
+         "The settings file " + file.string() + " is not valid JSON: it is nested more than 8 levels deep"},
+        {"--settings " + file.string(), "", deepDocument,
+         "The settings file " + file.string() + " is not valid JSON: it is nested more than 8 levels deep"},
+        {"", "RINGLET_SETTINGS=" + file.string() + "-missing", "", "Cannot read the settings file " + file.string() + "-missing"},
+        {"", "RINGLET_PLATFORM=Pager", "", "Setting 'platform' names no platform: \"Pager\""},
+        {"", "RINGLET_FIRST_SCENE=Nowhere", "", "Setting 'firstScene': no scene Nowhere in the build"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(file, std::ios::trunc) << c.document;
+        HostRun r = RunHost(_data, "quit\n", c.extra, c.before);
+        SCOPED_TRACE(c.extra.substr(0, 100) + " " + c.before);
+        EXPECT_EQ(r.status, 2) << r.out.substr(0, 2000);
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out.substr(0, 2000);
+        EXPECT_EQ(r.out.find("app: quit"), std::string::npos) << r.out.substr(0, 2000);
+        EXPECT_LT(r.out.size(), 2000u);
+    }
+    fs::remove(file);
+}
+
+// The data folder holds the chat history and the device identifier: only its user may read it,
+// however loose the umask.
+TEST_F(HostTest, TheDataFolderAndItsFilesAreTheUsersAlone) {
+    const fs::path data = _data / "share" / "ringlet";
+    fs::create_directory(_data / "share");
+    fs::permissions(_data / "share", fs::perms(0755));
+    HostRun r = RunHost(data, "wait 4\nbackground 5\nquit\n", "", "umask 000;");
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto mode = [](const fs::path& p) {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777u : 0u;
+    };
+    EXPECT_EQ(mode(data), 0700u);
+    EXPECT_EQ(mode(_data / "share"), 0755u);  // a folder that was there keeps its mode
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(data)) {
+        ++files;
+        EXPECT_EQ(mode(entry.path()), 0600u) << entry.path();
+    }
+    EXPECT_GE(files, 1);
+    EXPECT_TRUE(fs::exists(data / "saves.json"));
 }
 
 TEST_F(HostTest, DemoRunsToTheEnd) {

@@ -11,7 +11,17 @@
 
 namespace {
 
-void OnSignal(int) { Host::SignalFlag() = true; }
+// Only sets the flag the frame loop looks at; the loop quits the app in order.
+void OnSignal(int signal) { Host::StopSignal() = signal; }
+
+void StopOn(int signal) {
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    // A second signal of the same kind ends the program at once, should the orderly quit hang.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigaction(signal, &action, nullptr);
+}
 
 int Usage() {
     std::fprintf(stderr,
@@ -54,21 +64,27 @@ int main(int argc, char** argv) {
     }
 
     std::vector<std::string> errors;
-    auto settings = HostSettings::Build(settingsFile, overrides, errors);
-    std::string applyError;
-    if (errors.empty() && !HostSettings::Apply(settings, applyError)) errors.push_back(applyError);
+    nlohmann::json settings;
+    try {
+        settings = HostSettings::Build(settingsFile, overrides, errors);
+        std::string applyError;
+        if (errors.empty() && !HostSettings::Apply(settings, applyError)) errors.push_back(applyError);
+    } catch (const std::exception& e) {
+        // A check missed something; still one message and no start, never an abort.
+        errors.push_back(std::string("the settings cannot be used: ") + e.what());
+    }
     if (!errors.empty()) {
         for (auto& e : errors) std::fprintf(stderr, "ringlet: %s\n", e.c_str());
         return 2;
     }
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    StopOn(SIGINT);
+    StopOn(SIGTERM);
 
     bool interactive = script.empty() && !demo && isatty(STDIN_FILENO);
     try {
         Host host(settings, interactive ? Host::Mode::Interactive : Host::Mode::Script);
-        if (!host.Boot()) return 1;
+        if (!host.Boot()) return 2;  // the assets folder or the first scene is wrong
         if (demo) {
             std::istringstream in(Host::DemoScript());
             return host.Run(in);
