@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/core/Clock.h"
@@ -39,6 +41,25 @@ TEST_F(EngineStepTest, StepByOnAClockThatFollowsRealTimeIsRefused) {
     EXPECT_EQ(Time::FrameCount(), frame);
     Engine::Step();  // the real clock paces its own frames
     EXPECT_EQ(Time::FrameCount(), frame + 1);
+}
+
+TEST_F(EngineStepTest, RunForRunsNoFrameForNoTimeAndRefusesALengthNoCounterHolds) {
+    struct Case {
+        double seconds;
+        std::int64_t frames;  // -1: refused
+    };
+    const Case cases[] = {{0.0, 0}, {-3.0, 0}, {std::nan(""), 0}, {0.5, 30}, {1e308, -1}, {INFINITY, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        auto frame = Time::FrameCount();
+        if (c.frames < 0) {
+            EXPECT_THROW(Engine::RunFor(c.seconds), std::invalid_argument);
+            EXPECT_EQ(Time::FrameCount(), frame);
+        } else {
+            Engine::RunFor(c.seconds);
+            EXPECT_EQ(Time::FrameCount(), frame + c.frames);
+        }
+    }
 }
 
 }  // namespace
