@@ -35,7 +35,8 @@ json::json_pointer Pointer(const std::string& path) { return json::json_pointer(
 // JsonReading allows for any document.
 void Settings::Replace(json values) {
     const bool tooDeep = JsonReading::NestsDeeperThan(values);
-    if (tooDeep) Log::Error("Settings: the values are " + JsonReading::Why(JsonReading::Refusal::TooDeep) + "; using none");
+    if (tooDeep)
+        Log::Error("Settings: the values are " + JsonReading::Why(JsonReading::Refusal::TooDeep) + "; using none");
     std::lock_guard lock(S().mutex);
     S().values = values.is_object() && !tooDeep ? std::move(values) : json::object();
 }

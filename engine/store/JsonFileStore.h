@@ -1,12 +1,12 @@
 #pragma once
 #include <exception>
-#include <stdexcept>
 #include <filesystem>
 #include <list>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +21,10 @@ namespace engine {
 
 // One JSON object in one file, kept in memory and rewritten whole and atomically at each change.
 // The engine of both stores:
-// - a file that cannot be read or parsed, or that nests deeper than JsonReading allows, is moved aside (file.bak-N, never replacing an earlier
-//   backup) with a warning that names it, and the store starts empty; when even that fails the
-//   file is left alone and nothing is written to it for the life of the store;
+// - a file that cannot be read or parsed, or that nests deeper than JsonReading allows, is moved
+//   aside (file.bak-N, never replacing an earlier backup) with a warning that names it, and the
+//   store starts empty; when even that fails the file is left alone and nothing is written to it
+//   for the life of the store;
 // - a value that cannot be read as the type asked gives a warning; before that value is first
 //   replaced or deleted, the file as it stands is copied aside, so nothing stored is ever lost;
 // - a value nested too deep for the file is refused with an error and not stored;
@@ -68,9 +69,10 @@ public:
 
     // Each answers whether the file now holds the change.
     bool Put(const std::string& key, const nlohmann::json& value);
-    // The same with the value's JSON text, for values written without building a tree.
+    // The same with the value's JSON text as StoreWriter writes it, for values written without
+    // building a tree.
     bool PutText(const std::string& key, std::string text);
-    // The same with the text write() answers; a value the writer refuses is not stored.
+    // The same with the text write() answers; a value the writer refuses (TooDeep) is not stored.
     template <class F>
     bool PutWritten(const std::string& key, F&& write) {
         std::string text;

@@ -40,7 +40,8 @@ void CheckHostileFiles(const std::string& label) {
                 EXPECT_FALSE(std::filesystem::exists(backup));
             } else {
                 const std::string why = c.refusal == JsonReading::Refusal::None ? "" : JsonReading::Why(c.refusal) + ")";
-                EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, label + ": " + file.string() + " cannot be read (" + why));
+                EXPECT_TRUE(
+                    log.ContainsSubstring(LogLevel::Warning, label + ": " + file.string() + " cannot be read (" + why));
                 EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "kept it as " + backup.string()));
                 EXPECT_TRUE(TestFolder::Read(backup) == c.text);
             }
@@ -155,7 +156,8 @@ TEST_F(JsonFileStoreTest, AValueTooDeepForTheFileIsRefusedAndTheStoreGoesOn) {
              return saves.Save("Deep", list);
          },
          "SaveStore: key \"Deep\" is not stored in " + file.string() + ": its value " + refusal},
-        {"far too deep, through the file store itself", [&] { return direct.Put("Deep", HostileJson::DeepValue(200000)); },
+        {"far too deep, through the file store itself",
+         [&] { return direct.Put("Deep", HostileJson::DeepValue(200000)); },
          "Direct: key \"Deep\" is not stored in " + (folder / "direct.json").string() + ": its value " + refusal},
     };
     int level = 0;

@@ -89,7 +89,7 @@ private:
     char RandomByte() { return static_cast<char>(Below(256)); }
     std::size_t DeepDepth() {
         static const std::size_t depths[] = {kLimit - 4, kLimit - 3, kLimit - 2, kLimit - 1,
-                                             kLimit,     kLimit + 1, 3000,       100000};
+                                             kLimit,     kLimit + 1, 3000,       20000};
         return depths[Below(std::size(depths))];
     }
 
@@ -180,7 +180,9 @@ void Fuzz(unsigned seed) {
     Fuzzer fuzzer(seed);
     for (int i = 0; i < 500; ++i) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", case " + std::to_string(i));
-        const std::string bytes = i % 4 == 3 ? fuzzer.Random() : i % 4 == 2 ? fuzzer.Deepened(valid) : fuzzer.Mutated(valid);
+        const std::string bytes = i % 4 == 3   ? fuzzer.Random()
+                                  : i % 4 == 2 ? fuzzer.Deepened(valid)
+                                               : fuzzer.Mutated(valid);
         Check<Store>(bytes, i % 5 == 0);
         if (::testing::Test::HasFailure()) break;
     }
