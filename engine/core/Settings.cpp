@@ -1,7 +1,10 @@
 #include "engine/core/Settings.h"
 
+#include <algorithm>
 #include <mutex>
 
+#include "engine/core/JsonReading.h"
+#include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 
 namespace engine {
@@ -28,9 +31,14 @@ json::json_pointer Pointer(const std::string& path) { return json::json_pointer(
 
 }  // namespace
 
+// Settings are copied and printed by nlohmann's recursive walks, so they stay within the depth
+// JsonReading allows for any document.
 void Settings::Replace(json values) {
+    const bool tooDeep = JsonReading::NestsDeeperThan(values);
+    if (tooDeep)
+        Log::Error("Settings: the values are " + JsonReading::Why(JsonReading::Refusal::TooDeep) + "; using none");
     std::lock_guard lock(S().mutex);
-    S().values = values.is_object() ? std::move(values) : json::object();
+    S().values = values.is_object() && !tooDeep ? std::move(values) : json::object();
 }
 
 const json& Settings::All() { return S().values; }
@@ -49,6 +57,13 @@ std::optional<json> Settings::Find(const std::string& path) {
 bool Settings::Has(const std::string& path) { return Find(path).has_value(); }
 
 void Settings::Set(const std::string& path, json value) {
+    // Each level of the path is one level of the settings around the value.
+    const std::size_t levels = static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')) + 1;
+    if (levels > JsonReading::kMaxDepth || JsonReading::NestsDeeperThan(value, JsonReading::kMaxDepth - levels)) {
+        Log::Error("Settings: \"" + path + "\" is not set: the settings would be " +
+                   JsonReading::Why(JsonReading::Refusal::TooDeep));
+        return;
+    }
     std::lock_guard lock(S().mutex);
     S().values[Pointer(path)] = std::move(value);
 }

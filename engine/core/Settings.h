@@ -9,6 +9,7 @@ namespace engine {
 // The app's settings (server addresses, file locations, identifiers, switches): one JSON object
 // that the host program fills from its settings file and the environment. Keys are paths with
 // "/" between levels ("chat/url"). A missing key, or a value of another type, gives the default.
+// Values that would nest the settings deeper than JsonReading allows are refused with an error.
 class Settings {
 public:
     static void Replace(nlohmann::json values);

@@ -1,13 +1,16 @@
 #include "engine/net/ChatAnswer.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/JsonReading.h"
 
 namespace engine {
 
 ChatAnswer ChatAnswer::Parse(std::string_view body) {
-    // Ordered, so that an object given as "text" prints its members as they came.
-    auto json = nlohmann::ordered_json::parse(body, nullptr, false);
-    if (json.is_discarded()) return {Kind::Fault, "chat answer is not JSON"};
+    // Ordered, so that an object given as "text" prints its members as they came. The depth limit
+    // also bounds the recursive dump of a "text" that is not a string.
+    auto parsed = JsonReading::ParseOrdered(body);
+    if (parsed.refusal == JsonReading::Refusal::NotJson) return {Kind::Fault, "chat answer is not JSON"};
+    if (!parsed.Read()) return {Kind::Fault, "chat answer is " + parsed.Why()};
+    const auto& json = parsed.value;
     if (!json.is_object()) return {Kind::Fault, "chat answer is not a JSON object"};
     auto text = json.find("text");
     if (text == json.end()) return {Kind::Error, {}};

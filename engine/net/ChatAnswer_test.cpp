@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testkit/HostileJson.h"
+
 namespace engine {
 namespace {
 
@@ -34,6 +36,28 @@ TEST(ChatAnswerTest, ParseReadsTextOfAnyKind) {
         auto answer = ChatAnswer::Parse(c.body);
         EXPECT_EQ(answer.kind, c.kind) << c.body;
         EXPECT_EQ(answer.text, c.text) << c.body;
+    }
+}
+
+// Whatever the server sends, the answer is read or refused as a fault, and a "text" that is no
+// string is printed only when it is shallow enough to print.
+TEST(ChatAnswerTest, AHostileAnswerIsAFaultNamingWhy) {
+    using Refusal = JsonReading::Refusal;
+    for (const auto& c : HostileJson::Documents()) {
+        SCOPED_TRACE(c.name);
+        auto answer = ChatAnswer::Parse(c.text);
+        if (c.usable) {
+            EXPECT_EQ(answer.kind, Kind::Answer);
+            const auto text = nlohmann::json::parse(c.text)["text"];
+            EXPECT_TRUE(answer.text == (text.is_string() ? text.get<std::string>() : text.dump()));
+            continue;
+        }
+        EXPECT_EQ(answer.kind, Kind::Fault);
+        switch (c.refusal) {
+            case Refusal::TooDeep: EXPECT_EQ(answer.text, "chat answer is nested deeper than 256 levels"); break;
+            case Refusal::NotJson: EXPECT_EQ(answer.text, "chat answer is not JSON"); break;
+            case Refusal::None: EXPECT_EQ(answer.text, "chat answer is not a JSON object"); break;
+        }
     }
 }
 

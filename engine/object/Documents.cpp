@@ -4,6 +4,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/core/JsonReading.h"
 #include "engine/core/Log.h"
 #include "engine/object/LifecycleComponent.h"
 #include "engine/object/AnchoredTransform.h"
@@ -219,9 +220,18 @@ std::shared_ptr<SceneObject> Build(const json& o, Reader& r, std::vector<Pending
     return go;
 }
 
+// Documents come from code as well as through JsonReading; one nested without bound would take
+// the recursive object builder, and every copy of its fields, off the end of the stack.
+bool TooDeep(const json& doc, const std::string& docName) {
+    if (!JsonReading::NestsDeeperThan(doc)) return false;
+    Log::Error(docName + " is " + JsonReading::Why(JsonReading::Refusal::TooDeep) + "; skipped");
+    return true;
+}
+
 std::vector<std::shared_ptr<SceneObject>> BuildAll(const json& doc, Reader& r) {
     std::vector<std::shared_ptr<SceneObject>> roots;
     std::vector<PendingFields> pending;
+    if (TooDeep(doc, r.docName)) return roots;
     auto objects = doc.is_object() ? doc.find("objects") : doc.end();
     if (!doc.is_object() || objects == doc.end() || !objects->is_array()) {
         Log::Error(r.docName + ": not a scene or template document (no \"objects\" array)");
@@ -279,8 +289,14 @@ json Documents::StoreObject(const SceneObject& root) {
 
 std::vector<DataAsset*> Documents::LoadAssets(const std::vector<std::pair<std::string, json>>& docs) {
     Reader r("assets");
-    std::vector<std::pair<DataAsset*, const json*>> made;
+    struct Made {
+        DataAsset* asset;
+        const json* fields;
+        const std::string* docName;
+    };
+    std::vector<Made> made;
     for (auto& [docName, doc] : docs) {
+        if (TooDeep(doc, docName)) continue;
         std::string type = doc.is_object() ? doc.value("type", std::string()) : std::string();
         const TypeInfo* info = TypeRegistry::Find(type);
         if (!info || !info->create || !info->IsA(DataAsset::StaticType())) {
@@ -293,17 +309,17 @@ std::vector<DataAsset*> Documents::LoadAssets(const std::vector<std::pair<std::s
         a->SetName(doc.value("name", docName));
         World::Get().AddAsset(a);
         auto f = doc.find("fields");
-        made.push_back({a.get(), f == doc.end() ? nullptr : &*f});
+        made.push_back({a.get(), f == doc.end() ? nullptr : &*f, &docName});
     }
     std::vector<DataAsset*> out;
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        r.docName = docs[i].first;
-        r.ReadFields(*made[i].first, made[i].second, made[i].first->ToString());
+    for (auto& m : made) {
+        r.docName = *m.docName;
+        r.ReadFields(*m.asset, m.fields, m.asset->ToString());
     }
     // Creation hooks once every asset has its values.
-    for (auto& [a, f] : made) {
-        a->RunCreationHooks();
-        out.push_back(a);
+    for (auto& m : made) {
+        m.asset->RunCreationHooks();
+        out.push_back(m.asset);
     }
     return out;
 }

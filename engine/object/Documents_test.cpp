@@ -8,6 +8,7 @@
 #include "engine/object/Script.h"
 #include "engine/object/World.h"
 #include "engine/testkit/EngineTest.h"
+#include "engine/testkit/HostileJson.h"
 
 namespace engine {
 namespace {
@@ -182,6 +183,34 @@ TEST_F(DocumentsTest, StaleKeysAreNamedWithTheirDocumentAndTheRestLoads) {
                                         "stale.json: X (engine.Transform) has no field 'worldPosition'",
                                         "stale.json: X (Tests.Widget) has no field 'cout'",
                                         "p.json: asset has no key 'guid'"}));
+}
+
+// A document nested past the reading limit (one made in code rather than read) is skipped with
+// an error naming it: its objects would be built recursively, one level of children at a time.
+TEST_F(DocumentsTest, ADocumentNestedPastTheReadingLimitIsSkipped) {
+    json scene = {{"objects", json::array({json::object()})}};
+    json* object = &scene["objects"][0];
+    for (int i = 0; i < 100000; ++i) {
+        (*object)["children"] = json::array({json::object()});
+        object = &(*object)["children"][0];
+    }
+    Documents::LoadScene(scene, *World::Get().CreateScene("Deep"), "deep.json");
+    EXPECT_EQ(Documents::LoadTemplate(scene, "DeepTemplate"), nullptr);
+    json asset = {{"type", "Tests.Palette"}, {"name", "Deep"}};
+    asset["fields"]["main"] = HostileJson::DeepValue(100000);
+    std::vector<std::pair<std::string, json>> assets;  // moved in: a copy of the deep one would recurse
+    assets.emplace_back("deep.json", std::move(asset));
+    assets.emplace_back("b.json", json::parse(R"({"type": "Tests.Palette", "name": "B", "fields": {"main": "blue"}})"));
+    auto made = Documents::LoadAssets(assets);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->GetName(), "B");
+    EXPECT_EQ(SceneObject::Find("SceneObject"), nullptr);
+    auto errors = Logged().Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 4u);
+    EXPECT_EQ(errors[0], "deep.json is nested deeper than 256 levels; skipped");
+    EXPECT_EQ(errors[1], "DeepTemplate is nested deeper than 256 levels; skipped");
+    EXPECT_EQ(errors[2], "deep.json is nested deeper than 256 levels; skipped");
+    EXPECT_EQ(errors[3].rfind("b.json: field 'main'", 0), 0u) << errors[3];
 }
 
 }  // namespace

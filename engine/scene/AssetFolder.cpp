@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReading.h"
 #include "engine/core/Log.h"
 #include "engine/object/Documents.h"
 #include "engine/object/PackedResources.h"
@@ -27,14 +28,14 @@ bool ReadJson(const fs::path& file, json& out, int& problems) {
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    try {
-        out = json::parse(buffer.str());
-        return true;
-    } catch (const std::exception& e) {
-        Log::Error(file.string() + " is not valid JSON: " + e.what());
+    auto parsed = JsonReading::Parse(buffer.str());
+    if (!parsed.Read()) {
+        Log::Error(parsed.Error(file.string()));
         ++problems;
         return false;
     }
+    out = std::move(parsed.value);
+    return true;
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace engine {
 //   scenes/NAME.json  one scene document per scene of the build
 //   resources/*.json  templates and assets loaded by name (PackedResources::Load), file name = name
 //   everything else   configuration assets ({"type", "name", "fields"}), loaded together at once
-// A file that is not valid JSON, or a scene of the build without a document, is one error naming
-// the file; everything else still loads. Answers the number of problems.
+// A file that is not valid JSON or nests deeper than JsonReading allows, or a scene of the build
+// without a document, is one error naming the file; everything else still loads. Answers the number of problems.
 class AssetFolder {
 public:
     static int Load(const std::filesystem::path& folder);

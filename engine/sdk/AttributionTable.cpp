@@ -1,16 +1,13 @@
 #include "engine/sdk/AttributionTable.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/JsonReading.h"
 
 namespace engine {
 
 AttributionTable AttributionTable::Parse(const std::string& json) {
-    nlohmann::ordered_json doc;
-    try {
-        doc = nlohmann::ordered_json::parse(json);
-    } catch (const nlohmann::json::exception& e) {
-        throw AttributionParseError(std::string("The callback data is not valid JSON: ") + e.what());
-    }
+    auto parsed = JsonReading::ParseOrdered(json);
+    if (!parsed.Read()) throw AttributionParseError(parsed.Error("The callback data"));
+    auto& doc = parsed.value;
     if (!doc.is_object()) throw AttributionParseError("The callback data is not a JSON object.");
     AttributionTable table;
     for (auto& [key, value] : doc.items())

@@ -17,7 +17,8 @@ public:
 // each value as text (a string as it stands, anything else as its JSON text, so null is "null").
 class AttributionTable {
 public:
-    // Throws AttributionParseError when the text is not a JSON object.
+    // Throws AttributionParseError when the text is not a JSON object, or nests deeper than
+    // JsonReading allows.
     static AttributionTable Parse(const std::string& json);
 
     bool Has(const std::string& key) const { return Find(key) != nullptr; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testkit/HostileJson.h"
+
 namespace engine {
 namespace {
 
@@ -22,6 +24,16 @@ TEST(AttributionTableTest, TextThatIsNotAJsonObjectThrows) {
     for (const char* bad : {"", "not json", "[1, 2]", "\"text\"", "{\"a\": 1"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(AttributionTable::Parse(bad), AttributionParseError);
+    }
+}
+
+// Every member is kept as text, which for an array or object is a recursive print of it.
+TEST(AttributionTableTest, TextNestedPastTheReadingLimitThrowsNamingWhy) {
+    try {
+        AttributionTable::Parse(HostileJson::UnderText(HostileJson::NestedArrays(100000)));
+        ADD_FAILURE() << "no AttributionParseError";
+    } catch (const AttributionParseError& e) {
+        EXPECT_STREQ(e.what(), "The callback data is nested deeper than 256 levels");
     }
 }
 

@@ -1,11 +1,11 @@
 #include "engine/sdk/RemoteConfigStandIn.h"
 
 #include <fstream>
-
-#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
+#include "engine/core/JsonReading.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -30,7 +30,11 @@ std::optional<std::map<std::string, std::string>> RemoteConfigStandIn::ServerVal
         try {
             std::ifstream in(_settings.documentPath);
             if (!in) throw std::runtime_error("it cannot be opened");
-            auto doc = nlohmann::json::parse(in);
+            std::stringstream text;
+            text << in.rdbuf();
+            auto parsed = JsonReading::Parse(text.str());
+            if (!parsed.Read()) throw std::runtime_error(parsed.Error("it"));
+            const auto& doc = parsed.value;
             if (!doc.is_object()) throw std::runtime_error("it is not a JSON object");
             for (auto& [key, value] : doc.items()) {
                 if (value.is_string()) values[key] = value.get<std::string>();

@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/testkit/EngineTest.h"
+#include "engine/testkit/HostileJson.h"
 
 namespace engine {
 namespace {
@@ -160,6 +161,17 @@ TEST_F(RemoteConfigStandInTest, TheHostServesTheValuesOfItsDocumentAndAnUnreadab
     EXPECT_EQ(rc->Info().lastFetchFailureReason, FetchFailure::Error);
     EXPECT_TRUE(Logged().ContainsSubstring(LogLevel::Warning, "could not be read"));
     EXPECT_EQ(rc->GetValue("open_ad_capping_time").LongValue(), 120);  // the active values stay
+}
+
+// The served values are printed as text, recursively: a document nested too deep is refused.
+TEST_F(RemoteConfigStandInTest, ADocumentNestedPastTheReadingLimitFaultsTheFetch) {
+    auto path = GetDataFolder() / "remote.json";
+    std::ofstream(path) << R"({"open_ad_on_off": false, "deep": )" << HostileJson::NestedArrays(100000) << "}";
+    settings.documentPath = path.string();
+    Install();
+    EXPECT_TRUE(FetchNow().IsFaulted());
+    EXPECT_TRUE(Logged().Contains(LogLevel::Warning, "The remote configuration document " + path.string() +
+                                                         " could not be read: it is nested deeper than 256 levels"));
 }
 
 }  // namespace

@@ -32,11 +32,11 @@ void JsonFileStore::Load() {
     if (error) {
         why = std::strerror(error);
     } else {
-        auto parsed = nlohmann::json::parse(text, nullptr, false);
-        if (parsed.is_discarded()) why = "not valid JSON";
-        else if (!parsed.is_object()) why = "holds " + StoreJson::KindName(parsed) + ", not an object";
+        auto parsed = JsonReading::Parse(text);
+        if (!parsed.Read()) why = parsed.Why();
+        else if (!parsed.value.is_object()) why = "holds " + StoreJson::KindName(parsed.value) + ", not an object";
         else {
-            for (auto& [key, value] : parsed.items()) _entries[key].value = std::move(value);
+            for (auto& [key, value] : parsed.value.items()) _entries[key].value = std::move(value);
             return;
         }
     }
@@ -74,6 +74,11 @@ void JsonFileStore::Unreadable(const std::string& key, const char* typeName, con
                  why + "); using the default");
 }
 
+bool JsonFileStore::Refused(const std::string& key, const char* why) {
+    Log::Error(_label + ": key \"" + key + "\" is not stored in " + _path.string() + ": its value is " + why);
+    return false;
+}
+
 bool JsonFileStore::KeepAsideBeforeReplacing(const std::string& key) {
     if (_unreadable.erase(key) == 0) return true;
     std::string bytes;
@@ -92,7 +97,7 @@ bool JsonFileStore::KeepAsideBeforeReplacing(const std::string& key) {
 }
 
 bool JsonFileStore::Put(const std::string& key, const nlohmann::json& value) {
-    return PutText(key, StoreJson::Dump(value));
+    return PutWritten(key, [&] { return StoreJson::Dump(value); });
 }
 
 bool JsonFileStore::PutText(const std::string& key, std::string text) {

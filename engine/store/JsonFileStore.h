@@ -6,23 +6,28 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReading.h"
 #include "engine/store/IFileSystem.h"
+#include "engine/store/StoreWriter.h"
 
 namespace engine {
 
 // One JSON object in one file, kept in memory and rewritten whole and atomically at each change.
 // The engine of both stores:
-// - a file that cannot be read or parsed is moved aside (file.bak-N, never replacing an earlier
-//   backup) with a warning that names it, and the store starts empty; when even that fails the
-//   file is left alone and nothing is written to it for the life of the store;
+// - a file that cannot be read or parsed, or that nests deeper than JsonReading allows, is moved
+//   aside (file.bak-N, never replacing an earlier backup) with a warning that names it, and the
+//   store starts empty; when even that fails the file is left alone and nothing is written to it
+//   for the life of the store;
 // - a value that cannot be read as the type asked gives a warning; before that value is first
 //   replaced or deleted, the file as it stands is copied aside, so nothing stored is ever lost;
+// - a value nested too deep for the file is refused with an error and not stored;
 // - a failed write is logged, leaves the old file as it was, and keeps the change in memory; the
 //   next write (or Flush) stores it.
 // Thread-safe.
@@ -49,7 +54,11 @@ public:
         if (it == _entries.end()) return false;
         try {
             auto& entry = it->second;
-            if (entry.value.is_discarded()) entry.value = nlohmann::json::parse(entry.text);
+            if (entry.value.is_discarded()) {
+                auto parsed = JsonReading::Parse(entry.text);
+                if (!parsed.Read()) throw std::runtime_error(parsed.Why());
+                entry.value = std::move(parsed.value);
+            }
             read(static_cast<const nlohmann::json&>(entry.value));
             return true;
         } catch (const std::exception& e) {
@@ -60,8 +69,20 @@ public:
 
     // Each answers whether the file now holds the change.
     bool Put(const std::string& key, const nlohmann::json& value);
-    // The same with the value's JSON text, for values written without building a tree.
+    // The same with the value's JSON text as StoreWriter writes it, for values written without
+    // building a tree.
     bool PutText(const std::string& key, std::string text);
+    // The same with the text write() answers; a value the writer refuses (TooDeep) is not stored.
+    template <class F>
+    bool PutWritten(const std::string& key, F&& write) {
+        std::string text;
+        try {
+            text = write();
+        } catch (const StoreWriter::TooDeep& e) {
+            return Refused(key, e.what());
+        }
+        return PutText(key, std::move(text));
+    }
     bool Erase(const std::string& key);
     bool Clear();
     // Writes the file if an earlier write failed; answers whether the file holds every change.
@@ -77,6 +98,7 @@ private:
 
     void Load();
     void Unreadable(const std::string& key, const char* typeName, const char* why);
+    bool Refused(const std::string& key, const char* why);
     bool KeepAsideBeforeReplacing(const std::string& key);
     bool WriteFile();
     // The file's content as pieces: large values are written from where they are, not copied.

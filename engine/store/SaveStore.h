@@ -30,10 +30,10 @@ public:
     }
 
     // Answers whether the file holds the value; on false (logged) the old file is intact and the
-    // value waits in memory for the next save.
+    // value waits in memory for the next save, unless it nests too deep to be stored at all.
     template <class T>
     bool Save(const std::string& key, const T& value) {
-        return _file.PutText(key, StoreJson::ToText(value, _file.Buffer(key)));
+        return _file.PutWritten(key, [&] { return StoreJson::ToText(value, _file.Buffer(key)); });
     }
 
     bool DeleteKey(const std::string& key) { return _file.Erase(key); }

@@ -36,6 +36,10 @@ std::size_t Utf8Sequence(std::string_view s, std::size_t i) {
 
 }  // namespace
 
+void StoreWriter::RefuseDepth() {
+    throw TooDeep("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+}
+
 std::string& StoreWriter::Text() {
     if (_size > 0 && _out[_size - 1] == ',') --_size;
     _out.resize(_size);

@@ -2,10 +2,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/JsonReading.h"
 
 namespace engine {
 
@@ -14,8 +17,17 @@ namespace engine {
 // inside an object; the writer puts in commas and colons. Invalid UTF-8 in a text is written as
 // U+FFFD. Floats keep a decimal point ("1.0") so that they read back as floats; NaN and
 // infinities become null, as nlohmann writes them.
+// A value nested deeper than kMaxDepth is refused with TooDeep rather than written: the stores
+// read their files through JsonReading, and a value sits one level inside the file's object. The
+// same bound keeps the walk of a JSON value (and of any record that holds itself) off the end of
+// the stack.
 class StoreWriter {
 public:
+    static constexpr std::size_t kMaxDepth = JsonReading::kMaxDepth - 1;
+    struct TooDeep : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     StoreWriter() = default;
     // Writes over buffer's content, into its storage (only the part beyond its size is cleared).
     explicit StoreWriter(std::string buffer) : _out(std::move(buffer)) { _out.resize(_out.capacity()); }
@@ -31,21 +43,27 @@ public:
         Put(',');
     }
     void Json(const nlohmann::json& j);
-    void BeginObject() { Put('{'); }
+    void BeginObject() { Open('{'); }
     void Key(std::string_view key);
     // A key known to need no escaping, already quoted and followed by its colon: "\"name\":".
     void QuotedKey(std::string_view quotedKeyAndColon) { Put(quotedKeyAndColon); }
     void IntKey(std::int64_t key);
     void EndObject() { Close('}'); }
-    void BeginArray() { Put('['); }
+    void BeginArray() { Open('['); }
     void EndArray() { Close(']'); }
 
     // The text written; the writer is done with it.
     std::string& Text();
 
 private:
+    void Open(char bracket) {
+        if (++_depth > kMaxDepth) RefuseDepth();
+        Put(bracket);
+    }
+    [[noreturn]] static void RefuseDepth();
     // Every value is followed by a comma; closing an object or array takes the last one back.
     void Close(char bracket) {
+        --_depth;
         if (_out[_size - 1] == ',') _out[_size - 1] = bracket;
         else Put(bracket);
         Put(',');
@@ -69,6 +87,7 @@ private:
 
     std::string _out;
     std::size_t _size = 0;
+    std::size_t _depth = 0;
 };
 
 }  // namespace engine
