@@ -11,6 +11,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/InputEcho.h"
+#include "engine/core/JsonReading.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "engine/device/AppEnvironment.h"
@@ -89,22 +90,19 @@ struct SettingsDocument {
     std::string why;
 };
 
-// Reads one settings document, refusing one nested deeper than kMaxDepth.
+// Reads one settings document through the engine's JSON reading, refusing one nested deeper
+// than kMaxDepth.
 SettingsDocument ReadSettingsJson(const std::string& text) {
     SettingsDocument read;
-    // The parser walks the text without recursion; levels past the limit are dropped as they open.
-    auto refuseDeep = [&](int depth, json::parse_event_t event, json&) {
-        bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        if (opens && depth >= kMaxDepth) read.tooDeep = true;
-        return !read.tooDeep;
-    };
-    try {
-        json doc = json::parse(text, refuseDeep);
-        if (!read.tooDeep) read.doc = std::move(doc);
-    } catch (const json::exception& e) {
-        read.why = e.what();
+    auto parsed = engine::JsonReading::Parse(text);
+    if (parsed.refusal == engine::JsonReading::Refusal::NotJson) {
+        read.why = parsed.detail;
+    } else if (!parsed.Read() || engine::JsonReading::NestsDeeperThan(parsed.value, kMaxDepth)) {
+        read.tooDeep = true;
+        read.why = "it is nested more than " + std::to_string(kMaxDepth) + " levels deep";
+    } else {
+        read.doc = std::move(parsed.value);
     }
-    if (read.tooDeep) read.why = "it is nested more than " + std::to_string(kMaxDepth) + " levels deep";
     return read;
 }
 
