@@ -20,6 +20,7 @@ ChatAnswer ChatAnswer::Parse(std::string_view body) {
 ChatAnswer ChatAnswer::From(const HttpsResult& result) {
     switch (result.outcome) {
         case HttpsOutcome::Fault:
+        case HttpsOutcome::TooLarge:
             return {Kind::Fault, result.error};
         case HttpsOutcome::TransportFailure:
             return {Kind::Error, {}};

@@ -17,8 +17,9 @@ struct ChatAnswer {
     // A 200 body: a JSON object with "text" is the answer (a string as its characters, any other
     // value as its JSON text); an object without it is an error; anything else is a fault.
     static ChatAnswer Parse(std::string_view body);
-    // A whole result: a fault stays a fault, a transport failure or a status other than 200 is an
-    // error, a 200 is read by Parse.
+    // A whole result: a fault stays a fault, and so does an answer too large to read (no chat
+    // answer comes near the cap, so asking again would only bring the same); a transport failure
+    // or a status other than 200 is an error, a 200 is read by Parse.
     static ChatAnswer From(const HttpsResult& result);
 };
 

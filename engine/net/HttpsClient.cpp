@@ -24,7 +24,9 @@ struct HttpsClient::Job {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
+    std::size_t maxBodyBytes = 0;
     bool stoppedAfterHead = false;
+    bool tooLarge = false;
     char error[CURL_ERROR_SIZE] = {};
 
     ~Job() {
@@ -143,12 +145,25 @@ std::string HttpsClient::Prepare(Job& job) {
 
     const auto& cert = request.certificate;
     curl_blob blob{const_cast<std::uint8_t*>(cert.pkcs12.data()), cert.pkcs12.size(), CURL_BLOB_COPY};
+    job.maxBodyBytes = request.options.maxAnswerBytes;
+    // Bytes that would pass the cap are refused before they are kept: returning less than was
+    // given ends the transfer, and the body never holds more than the cap. The cap also keeps
+    // each call short, which the total time-out relies on: libcurl reads its clock only between
+    // calls, and growing a body of gigabytes copies all of it within one call (seconds each time
+    // it doubles), so an uncapped endless answer ran far past its time-out.
     curl_write_callback onBody = [](char* data, size_t size, size_t count, void* user) -> size_t {
-        static_cast<Job*>(user)->body.append(data, size * count);
-        return size * count;
+        auto* j = static_cast<Job*>(user);
+        size_t length = size * count;
+        if (length > j->maxBodyBytes - j->body.size()) {
+            j->tooLarge = true;
+            return 0;
+        }
+        j->body.append(data, length);
+        return length;
     };
     // At the end of the head: an answer other than 200 is reported without its body, so the
-    // transfer stops there instead of waiting for a body nobody reads.
+    // transfer stops there instead of waiting for a body nobody reads; a 200 that announces more
+    // than the cap stops there too, before any of its body is read.
     curl_write_callback onHeader = [](char* data, size_t size, size_t count, void* user) -> size_t {
         auto* j = static_cast<Job*>(user);
         std::string_view line(data, size * count);
@@ -157,6 +172,13 @@ std::string HttpsClient::Prepare(Job& job) {
             curl_easy_getinfo(j->easy, CURLINFO_RESPONSE_CODE, &status);
             if (status >= 200 && status != 200) {
                 j->stoppedAfterHead = true;
+                return 0;
+            }
+            curl_off_t announced = -1;  // -1: no Content-Length
+            curl_easy_getinfo(j->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+            if (status == 200 && announced > 0 &&
+                static_cast<std::uint64_t>(announced) > j->maxBodyBytes) {
+                j->tooLarge = true;
                 return 0;
             }
         }
@@ -237,7 +259,13 @@ void HttpsClient::Run() {
             HttpsResult result;
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-            if (code == CURLE_OK || job->stoppedAfterHead) {
+            if (job->tooLarge) {
+                result.outcome = HttpsOutcome::TooLarge;
+                result.status = static_cast<int>(status);
+                result.error = "HTTPS GET " + job->logUrl + " stopped: the answer is larger than " +
+                               std::to_string(job->maxBodyBytes) + " bytes";
+                Log::Warning(result.error);
+            } else if (code == CURLE_OK || job->stoppedAfterHead) {
                 result.outcome = HttpsOutcome::Response;
                 result.status = static_cast<int>(status);
                 if (status == 200) result.body = std::move(job->body);

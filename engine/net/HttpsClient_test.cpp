@@ -198,6 +198,94 @@ TEST_F(HttpsClientTest, TransportFailuresAreErrors) {
     }
 }
 
+// The body cap holds at its edge, whether the length is announced or found while reading; a far
+// larger answer is cut off early, so the client never reads (or holds) much more than the cap.
+TEST_F(HttpsClientTest, AnswerPastTheCapStopsTheTransferAsTooLarge) {
+    const std::string hundred(100, 'x'), kibi64(64 * 1024, 'x');
+    constexpr auto Response = HttpsOutcome::Response, TooLarge = HttpsOutcome::TooLarge;
+    struct Case {
+        const char* name;
+        ChatScript script;
+        std::optional<std::size_t> cap;  // none: the default
+        HttpsOutcome outcome;
+        bool serverSeesTheHangUp;
+    } cases[] = {
+        {"announced at the cap", {.body = hundred, .bodyRepeats = 10}, 1000, Response, false},
+        {"chunked at the cap",
+         {.body = hundred, .bodyRepeats = 10, .chunked = true},
+         1000,
+         Response,
+         false},
+        {"announced past the cap", {.body = hundred, .bodyRepeats = 11}, 1000, TooLarge, false},
+        {"chunked past the cap",
+         {.body = hundred, .bodyRepeats = 11, .chunked = true},
+         1000,
+         TooLarge,
+         false},
+        // 256 MiB, more than any socket buffers hold: the server notices the client hang up.
+        {"chunked far past the default cap",
+         {.body = kibi64, .bodyRepeats = 4096, .chunked = true},
+         std::nullopt,
+         TooLarge,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChatBackend server(DevCerts::Backend());
+        server.Script(c.script);
+        LogCapture log;
+        auto request = Request();
+        request.url = server.BaseUrl() + "/chat?prompt=secret";
+        if (c.cap) request.options.maxAnswerBytes = *c.cap;
+        auto start = steady_clock::now();
+        auto result = Send(request);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.status, 200);
+        EXPECT_LT(steady_clock::now() - start, 2s);
+        if (c.outcome == Response) {
+            EXPECT_EQ(result.body.size(), request.options.maxAnswerBytes);
+            continue;
+        }
+        EXPECT_EQ(result.body.size(), 0u);
+        const std::string error = "HTTPS GET " + server.BaseUrl() +
+                                  "/chat stopped: the answer is larger than " +
+                                  std::to_string(request.options.maxAnswerBytes) + " bytes";
+        EXPECT_EQ(result.error, error);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, error));
+        auto answer = ChatAnswer::From(result);
+        EXPECT_EQ(answer.kind, Kind::Fault);
+        EXPECT_EQ(answer.text, error);
+        if (c.serverSeesTheHangUp) {
+            EXPECT_TRUE(server.WaitForAnswersCutShort(1, 3s));
+        }
+    }
+}
+
+TEST_F(HttpsClientTest, AnnouncedLengthPastTheCapStopsBeforeTheBodyIsRead) {
+    // 16 MiB announced, sent a second after the head.
+    backend->Script({.body = std::string(64 * 1024, 'x'), .bodyDelay = 1s, .bodyRepeats = 256});
+    auto start = steady_clock::now();
+    auto result = Send(Request());
+    EXPECT_EQ(result.outcome, HttpsOutcome::TooLarge);
+    EXPECT_LT(steady_clock::now() - start, 500ms);
+    EXPECT_TRUE(backend->WaitForAnswersCutShort(1, 3s));
+}
+
+// An answer that trickles on without end, below the cap, is ended by the total time-out, on time.
+TEST_F(HttpsClientTest, EndlessAnswerEndsAtTheTotalTimeOut) {
+    backend->Script({.body = "{\"text\": \"", .bodyRepeats = 0, .repeatDelay = 20ms});
+    auto request = Request();
+    request.options.totalTimeoutSeconds = 1.5;
+    auto start = steady_clock::now();
+    auto result = Send(request);
+    auto took = steady_clock::now() - start;
+    EXPECT_EQ(result.outcome, HttpsOutcome::TransportFailure);
+    EXPECT_THAT(result.error, ::testing::HasSubstr("timed out"));
+    EXPECT_GE(took, 1500ms);
+    EXPECT_LT(took, 2500ms);
+    EXPECT_TRUE(backend->WaitForAnswersCutShort(1, 3s));
+}
+
 TEST_F(HttpsClientTest, CertificateThatDoesNotOpenIsAFaultAndNothingIsSent) {
     auto pfx = DevCerts::ReadBytes(DevCerts::Path("cert.pfx"));
     struct Case {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ struct HttpsOptions {
     // transport failure.
     double connectTimeoutSeconds = 10;
     double totalTimeoutSeconds = 30;
+    // The most body bytes one answer may bring; the transfer stops as soon as an answer is known
+    // to be larger (an announced Content-Length, or the bytes arriving) and ends as too large.
+    // The default holds any chat answer many times over.
+    std::size_t maxAnswerBytes = 1 << 20;
     // PEM file of the CAs the server's chain must lead to; empty: the system's trust store.
     // Either way the chain and the host name are checked.
     std::string caFile;

@@ -11,6 +11,9 @@ enum class HttpsOutcome {
     TransportFailure,
     // The server answered with a status.
     Response,
+    // The answer's body was larger than the request allowed (HttpsOptions::maxAnswerBytes); the
+    // transfer was stopped and nothing of the body is kept.
+    TooLarge,
 };
 
 struct HttpsResult {
@@ -18,8 +21,8 @@ struct HttpsResult {
     int status = 0;
     // Only a 200 answer's body is read; for any other status the transfer stops after the head.
     std::string body;
-    // Why a fault or transport failure happened; holds the address without its query, never
-    // the certificate password.
+    // Why a fault, a transport failure or a too large answer happened; holds the address without
+    // its query, never the certificate password.
     std::string error;
 
     bool IsOk() const { return outcome == HttpsOutcome::Response && status == 200; }

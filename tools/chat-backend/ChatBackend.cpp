@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -46,6 +47,14 @@ bool WriteAll(SSL* ssl, std::string_view data) {
         data.remove_prefix(static_cast<size_t>(n));
     }
     return true;
+}
+
+// One chunk of chunked transfer coding; none for no data, as a zero-size chunk ends the body.
+std::string ChunkOf(std::string_view data) {
+    if (data.empty()) return {};
+    char size[32];
+    std::snprintf(size, sizeof size, "%zx\r\n", data.size());
+    return size + std::string(data) + "\r\n";
 }
 
 bool HasToken(const ChatRequest& request, std::string_view header, std::string_view token) {
@@ -128,6 +137,11 @@ std::vector<ChatRequest> ChatBackend::Requests() const {
 bool ChatBackend::WaitForRequests(size_t count, std::chrono::milliseconds wait) const {
     std::unique_lock lock(_mutex);
     return _changed.wait_for(lock, wait, [&] { return _requests.size() >= count; });
+}
+
+bool ChatBackend::WaitForAnswersCutShort(int count, std::chrono::milliseconds wait) const {
+    std::unique_lock lock(_mutex);
+    return _changed.wait_for(lock, wait, [&] { return _answersCutShort >= count; });
 }
 
 bool ChatBackend::Pause(std::chrono::milliseconds wait) {
@@ -232,11 +246,37 @@ bool ChatBackend::Answer(SSL* ssl, const ChatRequest& request) {
         }
     }
     if (!Pause(reply.delay) || reply.close) return false;
-    std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
-                       "\r\nContent-Type: " + reply.contentType +
-                       "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n";
-    if (reply.bodyDelay.count() == 0) return WriteAll(ssl, head + reply.body);
-    return WriteAll(ssl, head) && Pause(reply.bodyDelay) && WriteAll(ssl, reply.body);
+    const bool chunked = reply.chunked || reply.bodyRepeats == 0;
+    std::string out =
+        "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
+        "\r\nContent-Type: " + reply.contentType +
+        (chunked ? std::string("\r\nTransfer-Encoding: chunked")
+                 : "\r\nContent-Length: " + std::to_string(reply.body.size() * reply.bodyRepeats)) +
+        "\r\n\r\n";
+    if (reply.bodyDelay.count() > 0) {
+        if (!Send(ssl, out) || !Pause(reply.bodyDelay)) return false;
+        out.clear();
+    }
+    const std::string copy = chunked ? ChunkOf(reply.body) : reply.body;
+    for (std::size_t sent = 0; reply.bodyRepeats == 0 || sent < reply.bodyRepeats; ++sent) {
+        if (sent > 0 && !Pause(reply.repeatDelay)) return false;
+        // The head goes out with the first copy: one write, so no delayed ACK between them.
+        out += copy;
+        if (!Send(ssl, out)) return false;
+        if (copy.empty()) break;  // nothing to repeat; an endless empty body would only spin
+        out.clear();
+    }
+    return !chunked || Send(ssl, "0\r\n\r\n");
+}
+
+bool ChatBackend::Send(SSL* ssl, std::string_view data) {
+    if (WriteAll(ssl, data)) return true;
+    {
+        std::lock_guard lock(_mutex);  // so a waiter cannot miss the change
+        ++_answersCutShort;
+    }
+    _changed.notify_all();
+    return false;
 }
 
 }  // namespace tools

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -47,6 +48,12 @@ public:
     int AcceptedConnections() const { return _accepted; }  // TCP connections, handshake or not
     int HandshakeFailures() const { return _handshakeFailures; }
     int MostOpenConnections() const { return _mostOpen; }
+    // Answers whose writing failed before they were whole: the client went away (or the backend
+    // stopped while writing).
+    int AnswersCutShort() const { return _answersCutShort; }
+
+    // Blocks until `count` answers were cut short or the wait is over (real time).
+    bool WaitForAnswersCutShort(int count, std::chrono::milliseconds wait) const;
 
     // Blocks until the backend has recorded `count` requests or the wait is over (real time).
     bool WaitForRequests(size_t count, std::chrono::milliseconds wait) const;
@@ -61,6 +68,7 @@ private:
     void Accept();
     void Serve(Connection& connection);
     bool Answer(SSL* ssl, const ChatRequest& request);
+    bool Send(SSL* ssl, std::string_view data);
     bool Pause(std::chrono::milliseconds wait);
 
     SSL_CTX* _ctx = nullptr;
@@ -79,6 +87,7 @@ private:
     std::atomic<int> _handshakeFailures{0};
     std::atomic<int> _open{0};
     std::atomic<int> _mostOpen{0};
+    std::atomic<int> _answersCutShort{0};
 };
 
 }  // namespace tools

@@ -18,10 +18,13 @@ struct Reply {
     CURLcode code = CURLE_OK;
     long status = 0;
     std::string body;
+    curl_off_t announcedLength = -1;     // -1: no Content-Length (chunked)
+    size_t maxBody = std::string::npos;  // the client hangs up once the body would pass this
 };
 
-Reply Fetch(const std::string& url, bool withCertificate) {
+Reply Fetch(const std::string& url, bool withCertificate, size_t maxBody = std::string::npos) {
     Reply reply;
+    reply.maxBody = maxBody;
     auto pfx = DevCerts::ReadBytes(DevCerts::Path("cert.pfx"));
     auto password = DevCerts::Password();
     auto ca = DevCerts::Path("ca.pem");
@@ -38,13 +41,16 @@ Reply Fetch(const std::string& url, bool withCertificate) {
         curl_easy_setopt(e, CURLOPT_KEYPASSWD, password.c_str());
     }
     curl_write_callback write = [](char* data, size_t size, size_t count, void* user) -> size_t {
-        static_cast<std::string*>(user)->append(data, size * count);
+        auto* r = static_cast<Reply*>(user);
+        if (r->body.size() + size * count > r->maxBody) return 0;
+        r->body.append(data, size * count);
         return size * count;
     };
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &reply.body);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &reply);
     reply.code = curl_easy_perform(e);
     curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &reply.status);
+    curl_easy_getinfo(e, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &reply.announcedLength);
     curl_easy_cleanup(e);
     return reply;
 }
@@ -87,6 +93,42 @@ TEST_F(ChatBackendTest, ScriptsAreTakenByMatchingRequestsInOrder) {
     EXPECT_EQ(b.body, "b");
     EXPECT_EQ(Fetch(backend->BaseUrl() + "/chat?prompt=b", true).body, "any-2");
     EXPECT_EQ(nlohmann::json::parse(Fetch(backend->BaseUrl() + "/chat?prompt=b", true).body)["text"], "Tell me more.");
+}
+
+TEST_F(ChatBackendTest, RepeatedBodiesArriveWholeAnnouncedOrChunked) {
+    struct Case {
+        const char* name;
+        ChatScript script;
+        std::string body;
+        curl_off_t announcedLength;
+    } cases[] = {
+        {"announced", {.body = "ab", .bodyRepeats = 3}, "ababab", 6},
+        {"chunked", {.body = "ab", .bodyRepeats = 3, .chunked = true}, "ababab", -1},
+        {"chunked after a pause",
+         {.body = "xyz", .bodyDelay = 20ms, .bodyRepeats = 2, .chunked = true},
+         "xyzxyz",
+         -1},
+        {"chunked, empty", {.body = "", .bodyRepeats = 3, .chunked = true}, "", -1},
+        {"paced", {.body = "a", .bodyRepeats = 4, .repeatDelay = 5ms}, "aaaa", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend->Script(c.script);
+        auto reply = Fetch(backend->BaseUrl() + "/chat?prompt=a", true);
+        EXPECT_EQ(reply.code, CURLE_OK) << curl_easy_strerror(reply.code);
+        EXPECT_EQ(reply.body, c.body);
+        EXPECT_EQ(reply.announcedLength, c.announcedLength);
+    }
+    EXPECT_EQ(backend->AnswersCutShort(), 0);
+}
+
+TEST_F(ChatBackendTest, EndlessAnswerGoesOnUntilTheClientHangsUp) {
+    backend->Script({.body = std::string(1000, 'x'), .bodyRepeats = 0});
+    auto reply = Fetch(backend->BaseUrl() + "/chat?prompt=a", true, 1'000'000);
+    EXPECT_EQ(reply.code, CURLE_WRITE_ERROR);
+    EXPECT_EQ(reply.body, std::string(1'000'000, 'x'));
+    EXPECT_EQ(reply.announcedLength, -1);
+    EXPECT_TRUE(backend->WaitForAnswersCutShort(1, 3s));
 }
 
 TEST(ChatBackendSettingsTest, MissingCertificateIsReported) {
