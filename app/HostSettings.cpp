@@ -53,6 +53,7 @@ constexpr Bound kOffset{0, false, 100000};    // a position or size on the scree
 constexpr Bound kDensity{0, true, 10000};     // dots per inch
 constexpr Bound kTimeout{0, true, 86400};     // seconds, at most a day
 constexpr Bound kFrameRate{1, false, 1000};
+constexpr Bound kAnswerBytes{1, false, 1 << 30};  // the largest HTTPS answer kept, at most 1 GiB
 
 struct Known {
     const char* path;
@@ -73,6 +74,7 @@ const Known kKnown[] = {
     {"chat", Kind::Object},            {"chat/url", Kind::String},          {"chat/certificateFile", Kind::String},
     {"chat/passwordEnv", Kind::String}, {"chat/passwordFile", Kind::String}, {"chat/caFile", Kind::String},
     {"chat/connectTimeout", Kind::Number, kTimeout}, {"chat/totalTimeout", Kind::Number, kTimeout},
+    {"chat/maxAnswerBytes", Kind::Integer, kAnswerBytes},
     {"footageBaseUrl", Kind::String},  {"storeUrl", Kind::String},          {"privacyUrl", Kind::String},
     {"shareAuthority", Kind::String},  {"decimalSeparator", Kind::String},
     {"ads", Kind::Object}, {"ads/mediationSdkKey", Kind::String},             {"attribution", Kind::Object},       {"attribution/devKeyEnv", Kind::String},
@@ -171,7 +173,7 @@ json HostSettings::Defaults() {
         {"reachability", "auto"},
         {"chat", {{"url", "https://127.0.0.1:8443"}, {"certificateFile", "cert.pfx"},
                   {"passwordEnv", "RINGLET_CERT_PASSWORD"}, {"passwordFile", (certs / "cert-password").string()},
-                  {"caFile", (certs / "ca.pem").string()}, {"connectTimeout", 10}, {"totalTimeout", 30}}},
+                  {"caFile", (certs / "ca.pem").string()}, {"connectTimeout", 10}, {"totalTimeout", 30}, {"maxAnswerBytes", 1 << 20}}},
         {"footageBaseUrl", "https://footage.ringlet.invalid/clips/"},
         {"storeUrl", "https://store.ringlet.invalid/details"},
         {"privacyUrl", "https://ringlet.invalid/privacy"},

@@ -156,6 +156,7 @@ TEST_F(HostTest, EveryBadSettingIsOneClearMessageAndExitCodeTwo) {
         {"--set screen/dpi=-3.5", "", "", "Setting 'screen/dpi' must be more than 0, not -3.5"},
         {"--set frameRate=0", "", "", "Setting 'frameRate' must be at least 1, not 0"},
         {"--set chat/totalTimeout=-1", "", "", "Setting 'chat/totalTimeout' must be more than 0, not -1"},
+        {"--set chat/maxAnswerBytes=0", "", "", "Setting 'chat/maxAnswerBytes' must be at least 1, not 0"},
         {"--set 'screen/safeArea={\"x\":0,\"y\":0,\"width\":5000,\"height\":10}'", "", "",
          "Setting 'screen': Safe area must lie inside the screen"},
         {"--set dataFolder=", "", "", "Setting 'dataFolder' must not be empty"},
