@@ -22,7 +22,7 @@ public:
         script.CancelCalls();
     }
 
-    void Forget(Script& script) override {
+    void Drop(Script& script) override {
         for (auto& r : script._routines) {
             r->owner = nullptr;
             Scheduler::Get().Stop(r);

@@ -26,10 +26,10 @@ RINGLET_DEFINE_TYPE(VideoPlayer, "engine.VideoPlayer") {
         .Method("Pause", &VideoPlayer::Pause)
         .Method("Stop", &VideoPlayer::Stop)
         .Method("Prepare", &VideoPlayer::Prepare);
-    type.EventField("started", &VideoPlayer::started)
-        .EventField("loopPointReached", &VideoPlayer::loopPointReached)
-        .EventField("prepareCompleted", &VideoPlayer::prepareCompleted)
-        .EventField("errorReceived", &VideoPlayer::errorReceived);
+    type.EventField("started", &VideoPlayer::Started)
+        .EventField("looped", &VideoPlayer::Looped)
+        .EventField("prepared", &VideoPlayer::Prepared)
+        .EventField("failed", &VideoPlayer::Failed);
 }
 
 namespace {
@@ -115,16 +115,16 @@ void VideoPlayer::Deliver() {
     for (auto& [kind, message] : notices) {
         switch (kind) {
             case Notice::Started:
-                World::Guard(this, "started", [this] { started.Invoke(this); });
+                World::Guard(this, "Started", [this] { Started.Invoke(this); });
                 break;
             case Notice::LoopPoint:
-                World::Guard(this, "loopPointReached", [this] { loopPointReached.Invoke(this); });
+                World::Guard(this, "Looped", [this] { Looped.Invoke(this); });
                 break;
             case Notice::Prepared:
-                World::Guard(this, "prepareCompleted", [this] { prepareCompleted.Invoke(this); });
+                World::Guard(this, "Prepared", [this] { Prepared.Invoke(this); });
                 break;
             case Notice::Error:
-                World::Guard(this, "errorReceived", [this, &message] { errorReceived.Invoke(this, message); });
+                World::Guard(this, "Failed", [this, &message] { Failed.Invoke(this, message); });
                 break;
         }
     }

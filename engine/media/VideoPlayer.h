@@ -30,10 +30,10 @@ enum class VideoClock { GameTime, RealTime };
 class VideoPlayer : public LifecycleComponent {
     RINGLET_TYPE(VideoPlayer, LifecycleComponent)
 public:
-    Event<void(VideoPlayer*)> started;
-    Event<void(VideoPlayer*)> loopPointReached;
-    Event<void(VideoPlayer*)> prepareCompleted;
-    Event<void(VideoPlayer*, const std::string&)> errorReceived;
+    Event<void(VideoPlayer*)> Started;
+    Event<void(VideoPlayer*)> Looped;
+    Event<void(VideoPlayer*)> Prepared;
+    Event<void(VideoPlayer*, const std::string&)> Failed;
 
     VideoOrigin Source() const { return _source; }
     void SetSource(VideoOrigin s);

@@ -21,9 +21,9 @@ protected:
         p->SetPlayOnCreate(false);
         p->SetTarget(_texture.get());
         p->SetUrl(url);
-        p->started += [this](VideoPlayer*) { _started++; };
-        p->loopPointReached += [this](VideoPlayer*) { _ends++; };
-        p->errorReceived += [this](VideoPlayer*, const std::string& m) { _errors.push_back(m); };
+        p->Started += [this](VideoPlayer*) { _started++; };
+        p->Looped += [this](VideoPlayer*) { _ends++; };
+        p->Failed += [this](VideoPlayer*, const std::string& m) { _errors.push_back(m); };
         return p;
     }
     void Frames(int n) {
@@ -259,7 +259,7 @@ TEST_F(VideoPlayerTest, NothingPlaysOnWhileTheAppIsInTheBackground) {
 TEST_F(VideoPlayerTest, AHandlerThatThrowsIsLoggedAndPlaybackGoesOn) {
     FootageCatalog::Add(kRoot + "round.mp4", Clip(1.0));
     auto* p = MakePlayer(kRoot + "round.mp4");
-    p->started.Add([](VideoPlayer*) { throw std::runtime_error("handler failed"); });
+    p->Started.Add([](VideoPlayer*) { throw std::runtime_error("handler failed"); });
     p->Play();
     Frames(1);
     EXPECT_TRUE(Logged().ContainsSubstring(LogLevel::Error, "handler failed"));

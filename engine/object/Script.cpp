@@ -7,7 +7,7 @@ namespace engine {
 RINGLET_DEFINE_TYPE(Script, "engine.Script") {}
 
 Script::~Script() {
-    if (ScriptRunner* runner = ScriptRunner::Installed()) runner->Forget(*this);
+    if (ScriptRunner* runner = ScriptRunner::Installed()) runner->Drop(*this);
 }
 
 void Script::OnObjectDeactivated() {

@@ -17,7 +17,7 @@ public:
     // The script is being destroyed: its routines end and its timed calls are dropped.
     virtual void EndAll(Script& script) = 0;
     // The script's memory goes: the same, and no routine state points back at it any more.
-    virtual void Forget(Script& script) = 0;
+    virtual void Drop(Script& script) = 0;
 
     static ScriptRunner* Installed();
     static void Install(ScriptRunner& runner);
