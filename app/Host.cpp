@@ -130,8 +130,8 @@ void Host::Frame() {
 
 void Host::Wait(double seconds) {
     if (_mode == Mode::Script) {
-        // As Engine::RunFor counts them, in 64 bits: the bound on seconds keeps this exact.
-        auto frames = static_cast<std::int64_t>(std::ceil(seconds / engine::Engine::FrameSeconds - 1e-4));
+        // Frame by frame, as Engine::RunFor runs them, looking for a signal between frames.
+        const std::int64_t frames = engine::Engine::FramesIn(seconds);
         for (std::int64_t i = 0; i < frames && !StopSignal() && !engine::Engine::HasQuit(); ++i) Frame();
         return;
     }

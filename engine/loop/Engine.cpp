@@ -133,11 +133,15 @@ void Engine::Step() {
 
 void Engine::RunFor(double seconds, double dt) {
     if (!(dt > 0)) dt = FrameSeconds;
-    if (!(seconds > 0)) return;  // zero, negative or not a number: no frame
+    for (std::int64_t i = 0, n = FramesIn(seconds, dt); i < n && !S().quit; ++i) StepBy(dt);
+}
+
+std::int64_t Engine::FramesIn(double seconds, double dt) {
+    if (!(seconds > 0) || !(dt > 0)) return 0;
     const double frames = std::ceil(seconds / dt - 1e-4);
     // A frame count past a 64-bit counter could never be run; refuse it rather than overflow.
     if (!(frames < 9.0e18)) throw std::invalid_argument("RunFor: " + std::to_string(seconds) + " s is too long to run");
-    for (std::int64_t i = 0, n = static_cast<std::int64_t>(frames); i < n && !S().quit; ++i) StepBy(dt);
+    return static_cast<std::int64_t>(frames);
 }
 
 bool Engine::RunUntil(const std::function<bool()>& pred, int maxFrames, double dt) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -32,6 +33,9 @@ public:
     static void StepBy(double dt);
     // Frames of `dt` by StepBy until `seconds` have passed.
     static void RunFor(double seconds, double dt = FrameSeconds);
+    // The frames of dt that RunFor runs for `seconds`: none for zero, a negative or not a number;
+    // a count past a 64-bit counter is refused (std::invalid_argument).
+    static std::int64_t FramesIn(double seconds, double dt = FrameSeconds);
     // Frames of `dt` by StepBy until pred() holds (checked before each frame) or maxFrames ran;
     // answers pred().
     static bool RunUntil(const std::function<bool()>& pred, int maxFrames = 100000, double dt = FrameSeconds);
