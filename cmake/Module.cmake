@@ -24,12 +24,28 @@ add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-Wl,--no-as-ne
 # tests CTest lists one by one.
 function(ringlet_module)
   cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
+  ringlet_library(${CMAKE_CURRENT_SOURCE_DIR}/*.cpp DEPS ${M_DEPS} TEST_DEPS ${M_TEST_DEPS})
+  set(RINGLET_MODULE_NAME ${RINGLET_MODULE_NAME} PARENT_SCOPE)
+endfunction()
+
+# ringlet_subsystem(DEPS a b TEST_DEPS c)
+# One library for a whole app subsystem (services/, phone/, games/): every .cpp of its
+# sub-folders, which may call each other freely; their tests form one test program.
+function(ringlet_subsystem)
+  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
+  ringlet_library(${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp DEPS ${M_DEPS} TEST_DEPS ${M_TEST_DEPS})
+  set(RINGLET_MODULE_NAME ${RINGLET_MODULE_NAME} PARENT_SCOPE)
+endfunction()
+
+function(ringlet_library pattern)
+  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name "${rel}")
   string(REPLACE "-" "_" name "${name}")
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${pattern})
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB tests CONFIGURE_DEPENDS ${pattern})
+  list(FILTER tests INCLUDE REGEX "_test\\.cpp$")
   if(sources)
     add_library(${name} SHARED ${sources})
     target_link_libraries(${name} PUBLIC ringlet_options ${M_DEPS})
