@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/object/Script.h"
+#include "engine/sdk/MobileAdsFullScreenAd.h"
+#include "engine/sdk/MobileAdsTypes.h"
+
+// The second ad network's side: backfill interstitials and rewarded ads, the loading sequence's
+// first interstitial, and the revenue reports of its paid events. Idle until Init, which runs
+// once the network has started.
+class AdmobManager : public engine::Script {
+    RINGLET_TYPE(AdmobManager, engine::Script)
+public:
+    static AdmobManager* Instance();
+
+    void Init();
+    // ---- Interstitials ----
+    void LoadInterstitial();
+    void DestroyInterstitial();
+    bool IsCanShowInterstitial() const;
+    void ShowInterstitial(std::function<void()> actionDone, const std::string& placement, bool ignoreCapping = false);
+    void ChangeInterstitailToNormalID();
+    // ---- Rewarded ads ----
+    void LoadRewarded();
+    void DestroyRewarded();
+    void ShowRewarded(std::function<void()> callBack, const std::string& placement);
+    // ---- Revenue of a paid event; responseInfo is none when the payer gives none ----
+    static void LogAdRevenueAdmob(const engine::MobileAdsAdValue& adValue,
+                                  const std::optional<engine::MobileAdsResponseInfo>& responseInfo);
+
+    // Reads and writes the ads manager's back-to-game flag.
+    bool IsCanShowAOAWhenBackToGame() const;
+    void SetIsCanShowAOAWhenBackToGame(bool value);
+
+    std::string InterstitialAdUnitId;
+
+protected:
+    void OnCreate() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void SubscribeInterstitial(const std::shared_ptr<engine::MobileAdsFullScreenAd>& ad);
+    void SubscribeRewarded(const std::shared_ptr<engine::MobileAdsFullScreenAd>& ad);
+
+    std::shared_ptr<engine::MobileAdsFullScreenAd> _interstitialAd;
+    std::shared_ptr<engine::MobileAdsFullScreenAd> _rewardedAd;
+    bool _isInitialized = false;
+    std::function<void()> _callBackInters;
+    int _interstitialRetryAttempt = 0;
+    int _rewardedRetryAttempt = 0;
+    float _timeCloseAds = -999;
+    std::string _intersPlacement;
+    std::string _rewardPlacement;
+    bool _isInterstitialNormal = false;
+};

@@ -1,0 +1,104 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
+#include "engine/object/Script.h"
+#include "engine/sdk/MediationTypes.h"
+#include "foundation/core/AdsGate.h"
+
+// The app's one entry point for ads: it starts the mediation network once consent allows,
+// counts the app's starts, and shows interstitial, rewarded and app-open ads under the remote
+// rules for organic and paid users. It installs itself as the foundation's ads gate.
+class AdsManager : public engine::Script, public IAdsGate {
+    RINGLET_TYPE(AdsManager, engine::Script)
+public:
+    // Which mediation formats are set up once the network is ready (AOA is not read).
+    enum class TypeAds { Banner = 1, Inters = 2, Rewarded = 4, Mrec = 8, AOA = 16 };
+
+    static AdsManager* Instance();
+
+    // ---- Start and stored counters ----
+    void Init();
+    int CountOpenGame() override;
+    void SetCountOpenGame(int value);
+    bool IsRemoveAds() const;
+    void RemoveAds();
+    void ResetRemoveAds();
+    void TryToReInit();
+    bool CheckInternet() const;
+    void ShowMessage(const std::string& msg);
+
+    // ---- Interstitials ----
+    // actionDone runs exactly once: at once when no ad shows, else when the ad closed or failed.
+    void ShowInterstitial(std::function<void()> actionDone, const std::string& placement,
+                          bool ignoreCapping = false);
+    void LoadInterstitial();
+
+    // ---- Rewarded ads ----
+    // callBack runs only when the user earned the reward.
+    void ShowRewarded(std::function<void()> callBack, const std::string& placement);
+    void LoadRewardedAd();
+
+    // ---- App-open ads ----
+    bool IsCanShowAOA() override;
+    void ShowAOA(bool isFirstTime) override;
+    bool IsCanShowAOAInGame();
+    bool IsEnoughCappingAOA();
+    bool IsCanShowAOAWhenBackToGame() const { return _isCanShowAOAWhenBackToGame; }
+    void SetIsCanShowAOAWhenBackToGame(bool value) { _isCanShowAOAWhenBackToGame = value; }
+    engine::DateTime TimeCloseAOA() const { return _timeCloseAOA; }
+    void SetTimeCloseAOA(engine::DateTime utc) { _timeCloseAOA = utc; }
+    void InitializeAppOpen();
+    void ShowAppOpen();
+
+protected:
+    void OnCreate() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnAppPause(bool paused) override;
+
+private:
+    // Mediation network events (AdsManager.cpp, AdsManagerRewarded.cpp, AdsManagerRevenue.cpp).
+    void OnMediationInitialized(const engine::MediationSdkConfiguration& configuration);
+    void OnAdRevenuePaid(const std::string& adUnitId, const engine::AdDetails& info);
+    void OnInterstitialLoaded(const std::string& adUnitId, const engine::AdDetails& info);
+    void OnInterstitialLoadFailed(const std::string& adUnitId, const engine::AdFailure& error);
+    void OnInterstitialDisplayed(const std::string& adUnitId, const engine::AdDetails& info);
+    void OnInterstitialDisplayFailed(const std::string& adUnitId, const engine::AdFailure& error,
+                                     const engine::AdDetails& info);
+    void OnInterstitialHidden(const std::string& adUnitId, const engine::AdDetails& info);
+    void SetUpRewarded();
+    void OnRewardedLoaded(const std::string& adUnitId, const engine::AdDetails& info);
+    void OnRewardedLoadFailed(const std::string& adUnitId, const engine::AdFailure& error);
+    void OnRewardedDisplayed(const std::string& adUnitId, const engine::AdDetails& info);
+    void OnRewardedDisplayFailed(const std::string& adUnitId, const engine::AdFailure& error,
+                                 const engine::AdDetails& info);
+    void OnRewardedClicked(const std::string& adUnitId, const engine::AdDetails& info);
+    void OnRewardedReceivedReward(const std::string& adUnitId, const engine::MediationReward& reward,
+                                  const engine::AdDetails& info);
+    void OnRewardedHidden(const std::string& adUnitId, const engine::AdDetails& info);
+    // The return-to-game routine of app-open ads (AdsManagerAppOpen.cpp).
+    engine::Routine IE_ShowLoadingBackToGame();
+
+    int _typeAds = static_cast<int>(TypeAds::Inters) | static_cast<int>(TypeAds::Rewarded);
+    bool _isShowBannerOnLoad = false;
+    engine::MediationBannerPosition _defaultBannerPosition = engine::MediationBannerPosition::BottomCenter;
+    engine::MediationBannerPosition _defaultMRECPosition = engine::MediationBannerPosition::Centered;
+    bool _isUseAdmobIntersBackFill = false;
+    bool _isUseAdmobRewardBackFill = false;
+    std::function<void()> _callBackReward;
+    std::function<void()> _callBackInters;
+    int _interstitialRetryAttempt = 0;
+    int _rewardedRetryAttempt = 0;
+    engine::DateTime _timeStartPause;
+    float _timeCloseAds = -999;
+    bool _isCanShowAOAWhenBackToGame = true;
+    bool _isMrecLoaded = false;
+    std::string _intersPlacement;
+    std::string _rewardPlacement;
+    bool _isShowLoadingBackToGame = false;
+    engine::DateTime _timeCloseAOA;
+    bool _isCallInit = false;
+};
