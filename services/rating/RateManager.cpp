@@ -6,7 +6,10 @@ namespace KX::Rate {
 
 RINGLET_DEFINE_TYPE(RateManager, "KX.Rate.RateManager") {}
 
-bool RateManager::IsCallShowRate() { return engine::SaveStore::Current().Load<bool>("RateManager_IsCallShowRate", false); }
-void RateManager::SetIsCallShowRate(bool value) { engine::SaveStore::Current().Save("RateManager_IsCallShowRate", value); }
+engine::Event<void()> RateManager::OnHide;
+
+bool RateManager::IsCallShowRate() { return engine::SaveStore::Current().Load<int>("RateManager_IsCallShowRate", 0) != 0; }
+void RateManager::SetIsCallShowRate(bool value) { engine::SaveStore::Current().Save("RateManager_IsCallShowRate", value ? 1 : 0); }
+void RateManager::CheckShowRate() {}
 
 }  // namespace KX::Rate
