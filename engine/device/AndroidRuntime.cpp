@@ -162,10 +162,12 @@ void AndroidRuntime::ReleaseHandle(std::uint64_t generation) {
 
 void AndroidRuntime::Reset() {
     AndroidUiThread::Reset();
+    // Made first: making the state installs the classes once more, and the table below must be
+    // the last install, the one whose activity AndroidSystem answers.
+    auto& s = S();
     // Scripted handlers may hold handles; they are dropped after the lock is let go.
     auto classes = AndroidSystem::Install();
     std::vector<AndroidCallRecord> calls;
-    auto& s = S();
     std::lock_guard lock(s.mutex);
     s.classes.swap(classes);
     s.calls.swap(calls);

@@ -111,6 +111,11 @@ TEST_F(AndroidSystemTest, ASharedScreenshotStartsTheChooserWithTheSendIntent) {
     EXPECT_EQ(std::get<std::string>(stream->Field("value")), "content://com.example.app.fileprovider/files/shot.png");
 }
 
+// Also when a reset is the first use of the runtime in the process, as in this fixture.
+TEST_F(AndroidSystemTest, ThePlayersCurrentActivityIsTheActivityItReports) {
+    EXPECT_EQ(activity.Instance(), AndroidSystem::Activity());
+}
+
 TEST_F(AndroidSystemTest, EachFlashlightCallFlipsTheTorch) {
     JavaClass plugin(AndroidSystem::kFlashlightClass);
     plugin.CallClassMethod("toggleFlashlight", activity);
