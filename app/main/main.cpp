@@ -8,6 +8,7 @@
 
 #include "app/Host.h"
 #include "app/HostSettings.h"
+#include "engine/core/InputEcho.h"
 
 namespace {
 
@@ -26,15 +27,37 @@ void StopOn(int signal) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: ringlet [--script FILE | --demo] [--settings FILE] [--set PATH=VALUE ...]\n"
+                 "               [--print-setting PATH]\n"
                  "  with no script and a terminal on standard input the app runs interactively;\n"
-                 "  otherwise standard input is read as a script.\n");
+                 "  otherwise standard input is read as a script.\n"
+                 "  --print-setting prints one setting as the app would use it (a text bare, else\n"
+                 "  JSON) and exits without starting the app.\n");
     return 2;
+}
+
+// Prints the setting at `path` ("chat/url") of the merged settings; scripts ask the host this way
+// instead of reading its JSON themselves.
+int PrintSetting(const nlohmann::json& settings, const std::string& path) {
+    nlohmann::json::json_pointer pointer;
+    try {
+        pointer = nlohmann::json::json_pointer("/" + path);
+    } catch (const nlohmann::json::exception&) {
+        std::fprintf(stderr, "ringlet: --print-setting %s: not a setting path\n", engine::InputEcho::Of(path).c_str());
+        return 2;
+    }
+    if (!settings.contains(pointer)) {
+        std::fprintf(stderr, "ringlet: no setting %s\n", engine::InputEcho::Of(path).c_str());
+        return 1;
+    }
+    const nlohmann::json& value = settings.at(pointer);
+    std::printf("%s\n", value.is_string() ? value.get<std::string>().c_str() : value.dump().c_str());
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string script, settingsFile;
+    std::string script, settingsFile, printSetting;
     bool demo = false;
     std::vector<std::string> overrides;
     for (int i = 1; i < argc; ++i) {
@@ -52,6 +75,10 @@ int main(int argc, char** argv) {
             const char* v = next();
             if (!v) return Usage();
             overrides.push_back(v);
+        } else if (a == "--print-setting") {
+            const char* v = next();
+            if (!v) return Usage();
+            printSetting = v;
         } else if (a == "--demo") {
             demo = true;
         } else if (a == "--help" || a == "-h") {
@@ -67,6 +94,7 @@ int main(int argc, char** argv) {
     nlohmann::json settings;
     try {
         settings = HostSettings::Build(settingsFile, overrides, errors);
+        if (errors.empty() && !printSetting.empty()) return PrintSetting(settings, printSetting);
         std::string applyError;
         if (errors.empty() && !HostSettings::Apply(settings, applyError)) errors.push_back(applyError);
     } catch (const std::exception& e) {
