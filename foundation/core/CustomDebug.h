@@ -8,9 +8,9 @@
 #include "foundation/core/FormatArgument.h"
 
 // Log wrappers that write to the engine's log only while the debug switch of the "GameSettings"
-// asset is on. Each writes at the level its name keeps for historical reasons: the error
-// members, the warning members with a context or a format and the plain members all write
-// ordinary lines; only LogWarning(message) writes a warning, and LogException an exception.
+// asset is on. A member's level is not always the one its name suggests: the error members,
+// the warning members with a context or a format and the plain members all write ordinary
+// lines; only LogWarning(message) writes a warning, and LogException an exception.
 // Formats are engine::Format's ("{0}", "{1:F2}"). Without the asset nothing is written, and a
 // warning says so once.
 class CustomDebug {
