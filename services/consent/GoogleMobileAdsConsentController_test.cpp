@@ -45,6 +45,7 @@ struct GatherCase {
     bool canRequestAds;
     bool privacyButton;
 };
+void PrintTo(const GatherCase& c, std::ostream* os) { *os << c.name; }
 
 class GoogleMobileAdsConsentGatherTest : public GoogleMobileAdsConsentControllerTest,
                                          public ::testing::WithParamInterface<GatherCase> {};

@@ -30,6 +30,7 @@ struct TestDeviceCase {
     std::optional<std::string> deviceSetting;
     Strings devices;
 };
+void PrintTo(const TestDeviceCase& c, std::ostream* os) { *os << c.name; }
 
 class GoogleMobileAdsControllerDevicesTest : public GoogleMobileAdsControllerTest,
                                              public ::testing::WithParamInterface<TestDeviceCase> {};
@@ -113,6 +114,7 @@ struct HangCase {
     ConsentScenario scenario;
     bool formNeverCloses;
 };
+void PrintTo(const HangCase& c, std::ostream* os) { *os << c.name; }
 
 class GoogleMobileAdsControllerHangTest : public GoogleMobileAdsControllerTest,
                                           public ::testing::WithParamInterface<HangCase> {};
@@ -140,6 +142,20 @@ INSTANTIATE_TEST_SUITE_P(Hangs, GoogleMobileAdsControllerHangTest,
                          ::testing::Values(HangCase{"UpdateNeverAnswers", ConsentScenario::NeverAnswers, false},
                                            HangCase{"FormNeverCloses", ConsentScenario::FormRequiredThenObtained, true}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(GoogleMobileAdsControllerTest, AnAnswerAfterTheFallbackStartsTheNetworksButLeavesGameTimeAlone) {
+    engine::ConsentUpdateScript late;
+    late.delay = engine::SdkDelay::Seconds(Controller::kResumeFallbackSeconds + 5);
+    consent->ScriptUpdate(late);
+    LoadStartUp();
+    Frame();
+    Run(Controller::kResumeFallbackSeconds + 0.1);
+    ASSERT_EQ(Time::Scale(), 1.0f);
+    Time::SetScale(0);  // the game pauses itself meanwhile
+    RunUntilConsentAnswers();
+    EXPECT_EQ(NetworkStarts(), 1);
+    EXPECT_EQ(Time::Scale(), 0.0f);
+}
 
 TEST_F(GoogleMobileAdsControllerTest, AStartThatEndsWithoutStatusIsStartedAgainByTheNextCall) {
     UseConsent(ConsentScenario::GivenEarlier);
@@ -199,6 +215,7 @@ struct PrivacyFormCase {
     LogLevel level;
     const char* line;
 };
+void PrintTo(const PrivacyFormCase& c, std::ostream* os) { *os << c.name; }
 
 class GoogleMobileAdsControllerPrivacyTest : public GoogleMobileAdsControllerTest,
                                              public ::testing::WithParamInterface<PrivacyFormCase> {};
