@@ -116,6 +116,7 @@ void AppsFlyerManager::Decide(const engine::AttributionTable& conversion) {
 
 void AppsFlyerManager::OnConversionDataFail(const std::string& error) { Service().WriteLog("onConversionDataFail", error); }
 
+// Nothing here uses the attribution data, so it is only logged, not read.
 void AppsFlyerManager::OnAppOpenAttribution(const std::string& attributionData) {
     Service().WriteLog("onAppOpenAttribution", attributionData);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "engine/core/JsonReading.h"
 #include "engine/sdk/AttributionTable.h"
+#include "engine/store/PosixFileSystem.h"
 #include "engine/store/SaveStore.h"
 #include "engine/testkit/HostileJson.h"
 #include "services/attribution/AppsFlyerManager.h"
@@ -88,6 +91,14 @@ private:
     std::mt19937 _random;
 };
 
+// Durability is not what this test is about: a store that skips the flushes to disk keeps the
+// hundreds of decisions quick.
+class UnsyncedFileSystem : public engine::PosixFileSystem {
+public:
+    int Sync(int) override { return 0; }
+    int SyncDirectory(const std::filesystem::path&) override { return 0; }
+};
+
 class ConversionDataFuzzTest : public AttributionTestBase {
 protected:
     // Each text reaches a manager of its own, as the first conversion data of a run of a user not
@@ -119,6 +130,8 @@ protected:
     void SetUp() override {
         AttributionTestBase::SetUp();
         StartRun();
+        engine::SaveStore::SetCurrent(
+            std::make_shared<engine::SaveStore>(GetDataFolder(), std::make_shared<UnsyncedFileSystem>()));
     }
 };
 
