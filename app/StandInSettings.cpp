@@ -1,0 +1,148 @@
+#include "app/StandInSettings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Clock.h"
+#include "engine/core/InputEcho.h"
+#include "engine/core/JsonReading.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+// A throttled fetch may be tried again this long after the start, as the service's own window.
+constexpr double kThrottleHours = 1;
+
+const json* At(const json& settings, const char* path) {
+    auto pointer = json::json_pointer(std::string("/") + path);
+    return settings.contains(pointer) && settings.at(pointer).is_string() ? &settings.at(pointer) : nullptr;
+}
+
+std::string Shown(const json& v) { return engine::InputEcho::Of(v.dump(-1, ' ', false, json::error_handler_t::replace)); }
+
+// The words of a setting, joined for its message: "a, b or c".
+template <class Table>
+std::string Words(const Table& table) {
+    std::string text;
+    for (std::size_t i = 0; i < std::size(table); ++i)
+        text += (i == 0 ? "" : i + 1 == std::size(table) ? " or " : ", ") + std::string(table[i].word);
+    return text;
+}
+
+template <class Table>
+auto Find(const Table& table, const std::string& word) -> decltype(&table[0]) {
+    for (const auto& entry : table)
+        if (word == entry.word) return &entry;
+    return nullptr;
+}
+
+struct FetchWord {
+    const char* word;
+    engine::RemoteConfigFetchScript (*script)(engine::SdkDelay delay);
+};
+
+const FetchWord kFetchWords[] = {
+    {"success", &engine::RemoteConfigFetchScript::Success},
+    {"pending", &engine::RemoteConfigFetchScript::Pending},
+    {"throttled",
+     [](engine::SdkDelay delay) {
+         return engine::RemoteConfigFetchScript::Throttled(engine::Clock::Get().UtcNow().AddHours(kThrottleHours), delay);
+     }},
+    {"error", &engine::RemoteConfigFetchScript::Error},
+    {"cancelled", &engine::RemoteConfigFetchScript::Cancelled},
+    {"faulted", &engine::RemoteConfigFetchScript::Faulted},
+    {"never", [](engine::SdkDelay) { return engine::RemoteConfigFetchScript::NeverEnds(); }},
+};
+
+struct ConsentWord {
+    const char* word;
+    engine::ConsentScenario scenario;
+};
+
+const ConsentWord kConsentWords[] = {
+    {"not-required", engine::ConsentScenario::NotRequired},
+    {"given-earlier", engine::ConsentScenario::GivenEarlier},
+    {"offline", engine::ConsentScenario::Offline},
+    {"form-required", engine::ConsentScenario::FormRequiredThenObtained},
+    {"never-answers", engine::ConsentScenario::NeverAnswers},
+};
+
+// Why the file cannot serve as the server's values; empty when it can.
+std::string ValuesFileProblem(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return "cannot read " + engine::InputEcho::Of(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = engine::JsonReading::Parse(text.str());
+    if (!parsed.Read()) return parsed.Error(engine::InputEcho::Of(path));
+    if (!parsed.value.is_object()) return engine::InputEcho::Of(path) + " is not a JSON object";
+    return {};
+}
+
+// A paid install as the service reports one: the status first, then where the user came from.
+std::string PaidConversion(const std::string& mediaSource) {
+    nlohmann::ordered_json data = {{"af_status", "Non-organic"}, {"media_source", mediaSource}, {"is_first_launch", true}};
+    return data.dump();
+}
+
+void ReadRemoteConfig(const json& settings, engine::RemoteConfigSettings& out, std::vector<std::string>& errors) {
+    if (const json* file = At(settings, "remoteConfig/valuesFile")) {
+        out.documentPath = file->get<std::string>();
+        if (auto why = ValuesFileProblem(out.documentPath); !why.empty())
+            errors.push_back("Setting 'remoteConfig/valuesFile': " + why);
+    }
+    engine::SdkDelay delay = out.fetch.delay;
+    if (auto p = json::json_pointer("/remoteConfig/delay"); settings.contains(p) && settings.at(p).is_number())
+        delay = engine::SdkDelay::Seconds(settings.at(p).get<double>());
+    std::string word = "success";
+    if (const json* fetch = At(settings, "remoteConfig/fetch")) word = fetch->get<std::string>();
+    if (const FetchWord* w = Find(kFetchWords, word)) out.fetch = w->script(delay);
+    else errors.push_back("Setting 'remoteConfig/fetch' must be " + Words(kFetchWords) + ", not " + Shown(word));
+}
+
+void ReadAttribution(const json& settings, engine::AttributionSettings& out, std::vector<std::string>& errors) {
+    if (const json* id = At(settings, "deviceId")) out.deviceId = id->get<std::string>();
+    if (auto p = json::json_pointer("/attribution/delay"); settings.contains(p) && settings.at(p).is_number())
+        out.conversionDelay = engine::SdkDelay::Seconds(settings.at(p).get<double>());
+    auto p = json::json_pointer("/attribution/conversion");
+    if (!settings.contains(p)) return;
+    const json& conversion = settings.at(p);
+    if (conversion.is_object()) {
+        out.conversionDataOnStart = conversion.dump();
+        return;
+    }
+    if (!conversion.is_string()) return;  // the type check names it
+    const std::string word = conversion.get<std::string>();
+    if (word == "organic") {
+        out.conversionDataOnStart = engine::kAttributionOrganicConversion;
+    } else if (word == "paid") {
+        const json* source = At(settings, "attribution/mediaSource");
+        if (!source || source->get<std::string>().empty())
+            errors.push_back("Setting 'attribution/conversion' is paid, so 'attribution/mediaSource' must name where the user came from");
+        else out.conversionDataOnStart = PaidConversion(source->get<std::string>());
+    } else if (word == "none") {
+        out.conversionDataOnStart.reset();
+    } else if (auto parsed = engine::JsonReading::Parse(word); parsed.Read() && parsed.value.is_object()) {
+        out.conversionDataOnStart = word;
+    } else {
+        errors.push_back("Setting 'attribution/conversion' must be organic, paid, none or a JSON object, not " + Shown(word));
+    }
+}
+
+void ReadConsent(const json& settings, engine::ConsentSettings& out, std::vector<std::string>& errors) {
+    const json* scenario = At(settings, "consent/scenario");
+    if (!scenario) return;
+    if (const ConsentWord* w = Find(kConsentWords, scenario->get<std::string>())) out.scenario = w->scenario;
+    else errors.push_back("Setting 'consent/scenario' must be " + Words(kConsentWords) + ", not " + Shown(*scenario));
+}
+
+}  // namespace
+
+StandInSettings StandInSettings::Read(const json& settings, std::vector<std::string>& errors) {
+    StandInSettings read;
+    ReadRemoteConfig(settings, read.remoteConfig, errors);
+    ReadAttribution(settings, read.attribution, errors);
+    ReadConsent(settings, read.consent, errors);
+    return read;
+}
