@@ -201,7 +201,8 @@ json HostSettings::Defaults() {
         {"frameRate", 60},
         // Keys of the development stand-ins; a real build puts its own here.
         {"ads", {{"mediationSdkKey", "development"}}},
-        // The developer key is read from this variable by the attribution component alone.
+        // The attribution component alone reads its developer key from this variable; the media
+        // source is the one a scripted paid install reports.
         {"attribution", {{"devKeyEnv", "RINGLET_ATTRIBUTION_KEY"}, {"mediaSource", "googleadwords_int"}}},
     };
 }

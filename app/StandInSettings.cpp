@@ -1,6 +1,7 @@
 #include "app/StandInSettings.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Clock.h"
@@ -14,12 +15,19 @@ using json = nlohmann::json;
 // A throttled fetch may be tried again this long after the start, as the service's own window.
 constexpr double kThrottleHours = 1;
 
-const json* At(const json& settings, const char* path) {
+// The setting at `path` when it is a text (a number), else none: the type check names the rest.
+const json* TextAt(const json& settings, const char* path) {
     auto pointer = json::json_pointer(std::string("/") + path);
     return settings.contains(pointer) && settings.at(pointer).is_string() ? &settings.at(pointer) : nullptr;
 }
 
-std::string Shown(const json& v) { return engine::InputEcho::Of(v.dump(-1, ' ', false, json::error_handler_t::replace)); }
+std::optional<double> NumberAt(const json& settings, const char* path) {
+    auto pointer = json::json_pointer(std::string("/") + path);
+    if (!settings.contains(pointer) || !settings.at(pointer).is_number()) return std::nullopt;
+    return settings.at(pointer).get<double>();
+}
+
+std::string Quoted(const std::string& word) { return "\"" + engine::InputEcho::Of(word) + "\""; }
 
 // The words of a setting, joined for its message: "a, b or c".
 template <class Table>
@@ -87,24 +95,22 @@ std::string PaidConversion(const std::string& mediaSource) {
 }
 
 void ReadRemoteConfig(const json& settings, engine::RemoteConfigSettings& out, std::vector<std::string>& errors) {
-    if (const json* file = At(settings, "remoteConfig/valuesFile")) {
+    if (const json* file = TextAt(settings, "remoteConfig/valuesFile")) {
         out.documentPath = file->get<std::string>();
         if (auto why = ValuesFileProblem(out.documentPath); !why.empty())
             errors.push_back("Setting 'remoteConfig/valuesFile': " + why);
     }
     engine::SdkDelay delay = out.fetch.delay;
-    if (auto p = json::json_pointer("/remoteConfig/delay"); settings.contains(p) && settings.at(p).is_number())
-        delay = engine::SdkDelay::Seconds(settings.at(p).get<double>());
+    if (auto seconds = NumberAt(settings, "remoteConfig/delay")) delay = engine::SdkDelay::Seconds(*seconds);
     std::string word = "success";
-    if (const json* fetch = At(settings, "remoteConfig/fetch")) word = fetch->get<std::string>();
+    if (const json* fetch = TextAt(settings, "remoteConfig/fetch")) word = fetch->get<std::string>();
     if (const FetchWord* w = Find(kFetchWords, word)) out.fetch = w->script(delay);
-    else errors.push_back("Setting 'remoteConfig/fetch' must be " + Words(kFetchWords) + ", not " + Shown(word));
+    else errors.push_back("Setting 'remoteConfig/fetch' must be " + Words(kFetchWords) + ", not " + Quoted(word));
 }
 
 void ReadAttribution(const json& settings, engine::AttributionSettings& out, std::vector<std::string>& errors) {
-    if (const json* id = At(settings, "deviceId")) out.deviceId = id->get<std::string>();
-    if (auto p = json::json_pointer("/attribution/delay"); settings.contains(p) && settings.at(p).is_number())
-        out.conversionDelay = engine::SdkDelay::Seconds(settings.at(p).get<double>());
+    if (const json* id = TextAt(settings, "deviceId")) out.deviceId = id->get<std::string>();
+    if (auto seconds = NumberAt(settings, "attribution/delay")) out.conversionDelay = engine::SdkDelay::Seconds(*seconds);
     auto p = json::json_pointer("/attribution/conversion");
     if (!settings.contains(p)) return;
     const json& conversion = settings.at(p);
@@ -117,24 +123,28 @@ void ReadAttribution(const json& settings, engine::AttributionSettings& out, std
     if (word == "organic") {
         out.conversionDataOnStart = engine::kAttributionOrganicConversion;
     } else if (word == "paid") {
-        const json* source = At(settings, "attribution/mediaSource");
-        if (!source || source->get<std::string>().empty())
-            errors.push_back("Setting 'attribution/conversion' is paid, so 'attribution/mediaSource' must name where the user came from");
-        else out.conversionDataOnStart = PaidConversion(source->get<std::string>());
+        const json* source = TextAt(settings, "attribution/mediaSource");
+        if (source && !source->get<std::string>().empty()) {
+            out.conversionDataOnStart = PaidConversion(source->get<std::string>());
+        } else {
+            errors.push_back(
+                "Setting 'attribution/conversion' is paid, so 'attribution/mediaSource' must name where the user came from");
+        }
     } else if (word == "none") {
         out.conversionDataOnStart.reset();
     } else if (auto parsed = engine::JsonReading::Parse(word); parsed.Read() && parsed.value.is_object()) {
         out.conversionDataOnStart = word;
     } else {
-        errors.push_back("Setting 'attribution/conversion' must be organic, paid, none or a JSON object, not " + Shown(word));
+        errors.push_back("Setting 'attribution/conversion' must be organic, paid, none or a JSON object, not " + Quoted(word));
     }
 }
 
 void ReadConsent(const json& settings, engine::ConsentSettings& out, std::vector<std::string>& errors) {
-    const json* scenario = At(settings, "consent/scenario");
+    const json* scenario = TextAt(settings, "consent/scenario");
     if (!scenario) return;
-    if (const ConsentWord* w = Find(kConsentWords, scenario->get<std::string>())) out.scenario = w->scenario;
-    else errors.push_back("Setting 'consent/scenario' must be " + Words(kConsentWords) + ", not " + Shown(*scenario));
+    const std::string word = scenario->get<std::string>();
+    if (const ConsentWord* w = Find(kConsentWords, word)) out.scenario = w->scenario;
+    else errors.push_back("Setting 'consent/scenario' must be " + Words(kConsentWords) + ", not " + Quoted(word));
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(StandInSettingsTest, EveryBadSettingIsOneMessageNamingIt) {
         {{{"attribution", {{"conversion", "maybe"}}}},
          "Setting 'attribution/conversion' must be organic, paid, none or a JSON object, not \"maybe\""},
         {{{"attribution", {{"conversion", "[\"media_source\"]"}}}},
-         "Setting 'attribution/conversion' must be organic, paid, none or a JSON object, not \"[\\\"media_source\\\"]\""},
+         "Setting 'attribution/conversion' must be organic, paid, none or a JSON object, not \"[\"media_source\"]\""},
         {{{"attribution", {{"conversion", true}}}}, "Setting 'attribution/conversion' must be a text or an object, not true"},
         {{{"attribution", {{"conversion", "paid"}, {"mediaSource", ""}}}},
          "Setting 'attribution/conversion' is paid, so 'attribution/mediaSource' must name where the user came from"},
