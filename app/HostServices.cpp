@@ -90,7 +90,7 @@ HostServices::HostServices(const nlohmann::json& settings, Transcript& transcrip
     Follow(analytics.get(), _transcript, "analytics",
            [](const SdkLogEntry& e) { return e.kind == SdkLogKind::Call && AnyOf(e.name, {"LogEvent", "SetUserProperty"}); });
     Follow(notifications.get(), _transcript, "notification",
-           [](const SdkLogEntry& e) { return e.kind == SdkLogKind::Call && AnyOf(e.name, {"Schedule", "Cancel"}); });
+           [](const SdkLogEntry& e) { return e.kind == SdkLogKind::Call && AnyOf(e.name, {"Schedule", "SendNotification", "Cancel"}); });
     Follow(review.get(), _transcript, "review", [](const SdkLogEntry& e) { return e.kind == SdkLogKind::Callback; });
     Follow(remoteConfig.get(), _transcript, "remote config", [](const SdkLogEntry& e) {
         return e.kind != SdkLogKind::Note && AnyOf(e.name, {"Fetch", "Activate"});

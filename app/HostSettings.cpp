@@ -81,7 +81,7 @@ const Known kKnown[] = {
     {"chat/maxAnswerBytes", Kind::Integer, kAnswerBytes},
     {"footageBaseUrl", Kind::String},  {"storeUrl", Kind::String},          {"privacyUrl", Kind::String},
     {"shareAuthority", Kind::String},  {"decimalSeparator", Kind::String},
-    {"ads", Kind::Object},             {"ads/mediationSdkKey", Kind::String},
+    {"ads", Kind::Object},             {"ads/mediationSdkKey", Kind::String}, {"ads/testDeviceId", Kind::String},
     {"remoteConfig", Kind::Object},    {"remoteConfig/valuesFile", Kind::String}, {"remoteConfig/fetch", Kind::String},
     {"remoteConfig/delay", Kind::Number, kDelay},
     {"attribution", Kind::Object},     {"attribution/devKeyEnv", Kind::String}, {"attribution/conversion", Kind::TextOrObject},
