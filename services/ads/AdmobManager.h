@@ -43,13 +43,22 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnInterstitialLoadAnswer(std::shared_ptr<engine::MobileAdsFullScreenAd> ad,
+                                  std::optional<engine::MobileAdsError> error);
+    void OnRewardedLoadAnswer(std::shared_ptr<engine::MobileAdsFullScreenAd> ad,
+                              std::optional<engine::MobileAdsError> error);
     void SubscribeInterstitial(const std::shared_ptr<engine::MobileAdsFullScreenAd>& ad);
     void SubscribeRewarded(const std::shared_ptr<engine::MobileAdsFullScreenAd>& ad);
+    // Ends the shown interstitial's request; a close restarts this network's capping clock.
+    void EndInterstitial(bool closed);
+    // The analytics name of an interstitial moment ("call_show", ...) under the unit in use.
+    std::string IntersStep(const char* moment) const;
 
     std::shared_ptr<engine::MobileAdsFullScreenAd> _interstitialAd;
     std::shared_ptr<engine::MobileAdsFullScreenAd> _rewardedAd;
     bool _isInitialized = false;
-    std::function<void()> _callBackInters;
+    // Engaged while an interstitial of a request is open, even when the request gave no callback.
+    std::optional<std::function<void()>> _callBackInters;
     int _interstitialRetryAttempt = 0;
     int _rewardedRetryAttempt = 0;
     float _timeCloseAds = -999;

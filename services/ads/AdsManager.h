@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/DateTime.h"
@@ -79,6 +80,11 @@ private:
     void OnRewardedReceivedReward(const std::string& adUnitId, const engine::MediationReward& reward,
                                   const engine::AdDetails& info);
     void OnRewardedHidden(const std::string& adUnitId, const engine::AdDetails& info);
+    void SubscribeInterstitial();
+    // Ends the open mediation interstitial's request; its callback runs last, so a request it
+    // makes finds the manager's state already settled.
+    void EndInterstitial(bool closed);
+    bool Has(TypeAds format) const { return (_typeAds & static_cast<int>(format)) != 0; }
     // The return-to-game routine of app-open ads (AdsManagerAppOpen.cpp).
     engine::Routine IE_ShowLoadingBackToGame();
 
@@ -89,7 +95,9 @@ private:
     bool _isUseAdmobIntersBackFill = false;
     bool _isUseAdmobRewardBackFill = false;
     std::function<void()> _callBackReward;
-    std::function<void()> _callBackInters;
+    // Engaged while a mediation interstitial of a request is open, even when the request gave
+    // no callback: a second request meanwhile shows nothing.
+    std::optional<std::function<void()>> _callBackInters;
     int _interstitialRetryAttempt = 0;
     int _rewardedRetryAttempt = 0;
     engine::DateTime _timeStartPause;

@@ -76,6 +76,8 @@ TEST_F(GoogleMobileAdsControllerTest, ConsentFromAnEarlierRunStartsTheNetworksAt
     EXPECT_TRUE(network->IsInitialized());
     EXPECT_GE(InfoAt("Consent status: Obtained"), 0);
     EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(MediationStarts(), 1);
+    EXPECT_TRUE(mediation->IsInitialized());
 }
 
 TEST_F(GoogleMobileAdsControllerTest, AFirstRunOfflineLogsTheErrorGivesGameTimeBackAtOnceAndStartsNoNetwork) {
@@ -89,6 +91,7 @@ TEST_F(GoogleMobileAdsControllerTest, AFirstRunOfflineLogsTheErrorGivesGameTimeB
 
     Run(Controller::kResumeFallbackSeconds + 1);
     EXPECT_EQ(NetworkStarts(), 0);
+    EXPECT_EQ(MediationStarts(), 0);
     EXPECT_EQ(InfoAt("Starting the mobile ads network."), -1);
 }
 
@@ -100,10 +103,12 @@ TEST_F(GoogleMobileAdsControllerTest, ARequiredFormHoldsGameTimeUntilTheUserAnsw
     EXPECT_EQ(Time::Scale(), 0.0f);
     EXPECT_EQ(consent->CallLog().Count("LoadAndShowConsentFormIfRequired"), 1);
     EXPECT_EQ(NetworkStarts(), 0);
+    EXPECT_EQ(MediationStarts(), 0);
 
     RunUntilConsentAnswers(2);  // the user has answered the form
     EXPECT_EQ(Time::Scale(), 1.0f);
     EXPECT_EQ(NetworkStarts(), 1);
+    EXPECT_EQ(MediationStarts(), 1);
     EXPECT_GE(InfoAt("Consent status: Obtained"), 0);
     Frame();
     EXPECT_TRUE(network->IsInitialized());
@@ -168,9 +173,12 @@ TEST_F(GoogleMobileAdsControllerTest, AStartThatEndsWithoutStatusIsStartedAgainB
 
     RunUntilConsentAnswers();  // the gathering's end asks again
     EXPECT_EQ(NetworkStarts(), 2);
+    EXPECT_EQ(network->CallLog().Count("LoadInterstitial"), 0) << "the second network's side waits for its start";
     Frame();
     EXPECT_TRUE(network->IsInitialized());
     EXPECT_GE(InfoAt("The mobile ads network has started."), 0);
+    EXPECT_EQ(network->CallLog().Count("LoadInterstitial"), 1);
+    EXPECT_EQ(MediationStarts(), 1) << "the mediation network starts once, whatever the second network does";
 }
 
 TEST_F(GoogleMobileAdsControllerTest, AStartUnderWayIsNotAskedForAgain) {

@@ -13,6 +13,8 @@
 #include "engine/object/World.h"
 #include "engine/sdk/ConsentService.h"
 #include "engine/sdk/ConsentStandIn.h"
+#include "engine/sdk/MediationSdk.h"
+#include "engine/sdk/MediationStandIn.h"
 #include "engine/sdk/MobileAdsSdk.h"
 #include "engine/sdk/MobileAdsStandIn.h"
 #include "engine/testkit/EngineTest.h"
@@ -34,6 +36,11 @@ protected:
         settings.initialize = engine::MobileAdsInitScript::Started(engine::SdkDelay::Frames(1));
         network = std::make_shared<engine::MobileAdsStandIn>(settings);
         engine::MobileAdsSdk::Set(network);
+        engine::MediationSettings mediationSettings;
+        mediationSettings.sdkKey = "consent-test-sdk-key";
+        mediationSettings.start = {engine::MediationStartOutcome::Ready, engine::SdkDelay::Frames(1)};
+        mediation = std::make_shared<engine::MediationStandIn>(mediationSettings);
+        engine::MediationSdk::Set(mediation);
     }
 
     void UseConsent(engine::ConsentScenario scenario) {
@@ -72,9 +79,11 @@ protected:
     }
 
     int NetworkStarts() const { return network->CallLog().Count("Initialize"); }
+    int MediationStarts() const { return mediation->CallLog().Count("InitializeSdk"); }
     std::vector<std::string> Infos() { return Logged().Texts(engine::LogLevel::Info); }
     std::vector<std::string> Errors() { return Logged().Texts(engine::LogLevel::Error); }
 
     std::shared_ptr<engine::ConsentStandIn> consent;
     std::shared_ptr<engine::MobileAdsStandIn> network;
+    std::shared_ptr<engine::MediationStandIn> mediation;
 };
