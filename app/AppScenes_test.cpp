@@ -5,6 +5,8 @@
 #include "engine/object/World.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneLoading.h"
+#include "engine/sdk/MediationSdk.h"
+#include "engine/sdk/MediationStandIn.h"
 #include "engine/testkit/EngineTest.h"
 #include "foundation/events/EventChannels.h"
 
@@ -14,6 +16,14 @@ namespace {
 // with the game scene active.
 class AppScenesTest : public engine::EngineTest {
 protected:
+    // The ads manager starts the mediation network once consent is given, which it is here; the
+    // network starts only with an SDK key, as the host's settings give it one.
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::MediationSettings mediation;
+        mediation.sdkKey = "app-scenes-test-key";
+        engine::MediationSdk::Set(std::make_shared<engine::MediationStandIn>(mediation));
+    }
     void TearDown() override {
         engine::BuildList::Clear();
         engine::PackedResources::Clear();

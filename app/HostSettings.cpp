@@ -23,6 +23,7 @@
 #include "engine/store/SaveStore.h"
 #include "engine/ui/Screen.h"
 #include "foundation/core/UtilGame.h"
+#include "services/ads/AdUnitIds.h"
 
 namespace {
 
@@ -82,6 +83,9 @@ const Known kKnown[] = {
     {"footageBaseUrl", Kind::String},  {"storeUrl", Kind::String},          {"privacyUrl", Kind::String},
     {"shareAuthority", Kind::String},  {"decimalSeparator", Kind::String},
     {"ads", Kind::Object},             {"ads/mediationSdkKey", Kind::String}, {"ads/testDeviceId", Kind::String},
+    {AdUnitIds::kInterstitial.setting, Kind::String}, {AdUnitIds::kRewarded.setting, Kind::String},
+    {AdUnitIds::kAdmobInterstitial.setting, Kind::String}, {AdUnitIds::kAdmobNormalInterstitial.setting, Kind::String},
+    {AdUnitIds::kAdmobRewarded.setting, Kind::String},
     {"remoteConfig", Kind::Object},    {"remoteConfig/valuesFile", Kind::String}, {"remoteConfig/fetch", Kind::String},
     {"remoteConfig/delay", Kind::Number, kDelay},
     {"attribution", Kind::Object},     {"attribution/devKeyEnv", Kind::String}, {"attribution/conversion", Kind::TextOrObject},
@@ -176,6 +180,15 @@ struct KindWords {
 
 const char* KindName(Kind k) { return engine::NameOf<Kind, KindWords>(k); }
 
+// The development key of the mediation stand-in and the placeholder ad units of the app.
+json AdsDefaults() {
+    json ads = {{"mediationSdkKey", "development"}};
+    for (const AdUnitIds::Unit& unit : {AdUnitIds::kInterstitial, AdUnitIds::kRewarded, AdUnitIds::kAdmobInterstitial,
+                                        AdUnitIds::kAdmobNormalInterstitial, AdUnitIds::kAdmobRewarded})
+        ads[json::json_pointer(std::string("/") + unit.setting).back()] = unit.placeholder;
+    return ads;
+}
+
 }  // namespace
 
 json HostSettings::Defaults() {
@@ -200,7 +213,7 @@ json HostSettings::Defaults() {
         {"decimalSeparator", "."},
         {"frameRate", 60},
         // Keys of the development stand-ins; a real build puts its own here.
-        {"ads", {{"mediationSdkKey", "development"}}},
+        {"ads", AdsDefaults()},
         // The attribution component alone reads its developer key from this variable; the media
         // source is the one a scripted paid install reports.
         {"attribution", {{"devKeyEnv", "RINGLET_ATTRIBUTION_KEY"}, {"mediaSource", "googleadwords_int"}}},

@@ -32,13 +32,14 @@ struct HostRun {
 };
 
 // Runs the host program on a script, as a person would from a shell; `before` goes ahead of the
-// program on the command line (variables, a umask).
+// program on the command line (variables, a umask). The attribution service gets a development
+// key in the variable that the host's settings name, as a developer's shell would give it.
 HostRun RunHost(const fs::path& data, const std::string& script, const std::string& extra = "",
                 const std::string& before = "") {
     fs::path file = data.parent_path() / (data.filename().string() + "-script.txt");
     std::ofstream(file) << script;
-    std::string cmd = before + " " + std::string(RINGLET_HOST) + " --set dataFolder=" + data.string() + " --script " +
-                      file.string() + " " + extra + " 2>&1";
+    std::string cmd = before + " RINGLET_ATTRIBUTION_KEY=host-test-development-key " + std::string(RINGLET_HOST) +
+                      " --set dataFolder=" + data.string() + " --script " + file.string() + " " + extra + " 2>&1";
     HostRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -246,13 +247,15 @@ TEST_F(HostTest, ASettingsFileThatScriptsAPaidInstall) {
     EXPECT_EQ(first.find("no developer key"), std::string::npos) << first;
     EXPECT_EQ(first.find("error"), std::string::npos) << first;
     EXPECT_EQ(first.find(key), std::string::npos) << first;
+    // The mediation network's readiness started attribution, whose conversion data decided.
+    EXPECT_NE(first.find(R"(attribution: onConversionDataSuccess({"af_status":"Non-organic","media_source":"googleadwords_int")"),
+              std::string::npos)
+        << first;
+    EXPECT_NE(first.find("] attribution: the user is paid\n"), std::string::npos) << first;
+    const nlohmann::json saves = nlohmann::json::parse(std::ifstream(_data / "saves.json"));
+    EXPECT_EQ(saves.value("AppsFlyerManager_IsCheckedUserOrganic", false), true) << saves.dump();
+    EXPECT_EQ(saves.value("AppsFlyerManager_IsUserOrganic", true), false) << saves.dump();
 
-    // The decision as the attribution component stores it.
-    const fs::path saves = _data / "saves.json";
-    nlohmann::json doc = fs::exists(saves) ? nlohmann::json::parse(std::ifstream(saves)) : nlohmann::json::object();
-    doc["AppsFlyerManager_IsCheckedUserOrganic"] = true;
-    doc["AppsFlyerManager_IsUserOrganic"] = false;
-    std::ofstream(saves, std::ios::trunc) << doc.dump();
     const std::string second = run();
     EXPECT_NE(second.find("[    0.000] attribution: the user is paid (decided in an earlier run)\n"), std::string::npos) << second;
     EXPECT_EQ(second.find(key), std::string::npos) << second;

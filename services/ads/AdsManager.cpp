@@ -98,10 +98,8 @@ void AdsManager::ResetRemoveAds() { engine::SaveStore::Current().Save(kIsRemoveA
 
 void AdsManager::OnMediationInitialized(const engine::MediationSdkConfiguration&) {
     engine::Log::Info("The mediation ad network is initialised.", this);
-    if (AppsFlyerManager* attribution = AppsFlyerManager::Instance())
-        attribution->Init();
-    else
-        engine::Log::Warning("AdsManager: there is no AppsFlyerManager; attribution does not start.", this);
+    // Attribution starts only now, so its first conversion data follows the ad network's start.
+    if (AppsFlyerManager* attribution = AppsFlyerManager::Instance()) attribution->Init();
 
     engine::IMediationSdk& mediation = Mediation();
     const auto revenue = engine::Delegate<void(const std::string&, const engine::AdDetails&)>::Bind(
