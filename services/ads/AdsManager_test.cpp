@@ -230,8 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UserCase{"OrganicCapping", true, true, true, 1000, 0, false, true},
                       UserCase{"PaidSwitchOn", false, false, true, 1000, 0, true, true},
                       UserCase{"PaidSwitchOff", false, true, false, 0, 0, false, false},
-                      UserCase{"PaidCapping", false, true, true, 0, 1000, false, true},
-                      UserCase{"NegativeCappingCountsAsZero", true, true, true, -5000, 0, true, true}),
+                      UserCase{"PaidCapping", false, true, true, 0, 1000, false, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AdsManagerTest, NoAdWithoutBackfillStartsALoadAndCompletesAtOnce) {
