@@ -295,12 +295,11 @@ TEST_F(RateManagerTest, AStarOutsideOneToFiveIsRefused) {
 
 // The close asks for the "Rate_Close" interstitial at its end, once the pop-up counts as closed:
 // the interstitial rules' analytics steps carry the request's placement, and passing the
-// capping step needs the stored flag. Disabled while the ads manager's rules are empty bodies
-// that log nothing.
-TEST_F(RateManagerTest, DISABLED_TheCloseAsksForTheRateCloseInterstitialAfterStoringTheFlag) {
+// capping step needs the stored flag.
+TEST_F(RateManagerTest, TheCloseAsksForTheRateCloseInterstitialAfterStoringTheFlag) {
     auto analytics = std::make_shared<engine::AnalyticsStandIn>();
     engine::AnalyticsSdk::Set(analytics);
-    engine::Documents::LoadScene(nlohmann::json::parse(R"({"objects": [{"name": "AdsManager", "components": [{"type": "AdsManager"}]}]})"),
+    engine::Documents::LoadScene(nlohmann::json::parse(R"({"objects": [{"name": "AdsManager", "components": [{"type": "AdsManager"}, {"type": "AnalyticsManager"}]}]})"),
                                  *engine::World::Get().ActiveScene(), "ads");
     Frame();
     auto placementSteps = [&] {
