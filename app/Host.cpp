@@ -18,6 +18,7 @@
 #include "engine/device/AppEnvironment.h"
 #include "engine/device/Reachability.h"
 #include "engine/loop/Engine.h"
+#include "engine/media/ScreenCapture.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneLoading.h"
 #include "engine/store/SaveStore.h"
@@ -30,6 +31,9 @@ using json = nlohmann::json;
 // The longest wait or stay in the background a command takes: ten years of app time, far past
 // anything a session needs, and few enough frames to count in 64 bits.
 constexpr double kMaxSeconds = 10 * 365.25 * 86400;
+
+// The frames a capture may take: it is written at a frame's end and reported in the next frame.
+constexpr int kCaptureFrames = 3;
 
 // Reads the seconds of wait and background; an empty answer, or why the text is none.
 std::string ParseSeconds(const std::string& text, double& out) {
@@ -117,6 +121,7 @@ void Host::Help() {
     _transcript.Plain(
         "commands:\n"
         "  screen               what the screen shows now\n"
+        "  capture FILE         a picture of the screen, written as a PNG file\n"
         "  tap PATH-or-TEXT     tap an object by its path, or the control that shows the text\n"
         "  type PATH TEXT       type into a text field\n"
         "  submit PATH          press enter in a text field\n"
@@ -185,6 +190,12 @@ bool Host::Execute(const std::string& line) {
         _transcript.Line("screen", dump.empty() ? "nothing shows" : "what shows now");
         for (const auto& item : engine::Text::Split(dump, '\n'))
             if (!item.empty()) _transcript.Plain("  " + item);
+    } else if (cmd == "capture") {
+        if (rest.empty()) return fail("needs a file to write");
+        auto outcome = Capture(rest);
+        if (!outcome.Succeeded()) return fail(outcome.error);
+        _transcript.Line("capture", engine::InputEcho::Of(rest) + " (" + std::to_string(outcome.width) + "x" +
+                                        std::to_string(outcome.height) + ")");
     } else if (cmd == "tap") {
         if (rest.empty()) return fail("needs a path or a text");
         auto r = driver.Click(rest);
@@ -225,6 +236,16 @@ bool Host::Execute(const std::string& line) {
         return fail("unknown command (try help)");
     }
     return true;
+}
+
+engine::CaptureOutcome Host::Capture(const std::string& file) {
+    auto task = engine::ScreenCapture::CaptureToFile(file);
+    // The file is written at the end of this frame and the task completes in the next one.
+    for (int i = 0; i < kCaptureFrames && !task.IsCompleted() && !engine::Engine::HasQuit(); ++i) Frame();
+    if (task.IsCompleted()) return task.Result();
+    engine::CaptureOutcome unfinished;
+    unfinished.error = "the app quit before the picture was written";
+    return unfinished;
 }
 
 void Host::Quit() {

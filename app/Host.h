@@ -12,6 +12,7 @@
 #include "app/HostServices.h"
 #include "app/HostWatch.h"
 #include "app/Transcript.h"
+#include "engine/media/CaptureOutcome.h"
 
 // Runs the app on Linux: boots the engine with the app's documents and the first scene, then
 // takes commands, interactively on the real clock or from a script in fast-forward on simulated
@@ -43,6 +44,8 @@ private:
     void Frame();
     void Wait(double seconds);
     void Background(double seconds);
+    // Captures the screen into `file`, running frames until the file is written or failed.
+    engine::CaptureOutcome Capture(const std::string& file);
     void Help();
     int RunInteractive(std::istream& in);
     // Quits the app; answers `status`, or 128 + the signal's number when a signal stopped the run.

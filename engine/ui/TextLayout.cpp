@@ -131,6 +131,12 @@ private:
 
 }  // namespace
 
+std::u32string TextLayout::Characters(std::string_view text) {
+    std::u32string out;
+    for (const Glyph& g : Decode(text)) out += g.code;
+    return out;
+}
+
 TextLayoutResult TextLayout::Compute(std::string_view text, const Settings& settings, Rect area,
                                      const FontMetrics& metrics) {
     TextLayoutResult r;
@@ -166,9 +172,10 @@ TextLayoutResult TextLayout::Compute(std::string_view text, const Settings& sett
     float xMin = std::numeric_limits<float>::infinity();
     float xMax = -std::numeric_limits<float>::infinity();
     for (auto& l : r.lines) {
+        l.left = lineX(l.width);
         if (l.width <= 0) continue;
-        xMin = std::min(xMin, lineX(l.width));
-        xMax = std::max(xMax, lineX(l.width) + l.width);
+        xMin = std::min(xMin, l.left);
+        xMax = std::max(xMax, l.left + l.width);
     }
     if (xMin > xMax) xMin = xMax = lineX(0);
     r.bounds = {xMin, top - r.height, xMax - xMin, r.height};

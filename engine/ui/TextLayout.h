@@ -13,6 +13,7 @@ struct TextLine {
     std::string text;  // as drawn: spaces where the line wrapped are left out
     float width = 0;
     int characterCount = 0;
+    float left = 0;  // where the drawn line starts, in the rectangle's local space
 };
 
 struct TextLayoutResult {
@@ -39,6 +40,9 @@ public:
     };
     static TextLayoutResult Compute(std::string_view text, const Settings& settings, Rect area,
                                     const FontMetrics& metrics = FontMetrics::Current());
+    // The characters of a text as the layout counts and advances them (a malformed UTF-8 byte is
+    // one character of its own).
+    static std::u32string Characters(std::string_view text);
 };
 
 }  // namespace engine::ui

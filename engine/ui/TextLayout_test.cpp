@@ -74,6 +74,27 @@ TEST(UiTextLayout, BoundsOfCentredLinesSpanTheWidestOne) {
     EXPECT_FLOAT_EQ(r.bounds.width / 2, 25);
 }
 
+TEST(UiTextLayout, EachLineStartsWhereItsAlignmentPutsIt) {
+    Rect area{-100, -50, 200, 100};
+    struct Case {
+        BoxAlign anchor;
+        float helloLeft, hiLeft;
+    };
+    for (auto c : {Case{BoxAlign::UpperLeft, -100, -100}, Case{BoxAlign::MiddleCenter, -25, -10},
+                   Case{BoxAlign::LowerRight, 50, 80}}) {
+        auto r = TextLayout::Compute("Hello\nHi", Size20(true, c.anchor), area);
+        ASSERT_EQ(r.LineCount(), 2);
+        EXPECT_FLOAT_EQ(r.lines[0].left, c.helloLeft) << static_cast<int>(c.anchor);
+        EXPECT_FLOAT_EQ(r.lines[1].left, c.hiLeft) << static_cast<int>(c.anchor);
+    }
+}
+
+TEST(UiTextLayout, CharactersDecodeAsTheLayoutCountsThem) {
+    EXPECT_EQ(TextLayout::Characters("a\xC3\xA9\xE4\xB8\xAD"), (std::u32string{U'a', U'\u00E9', U'\u4E2D'}));
+    // A stray continuation byte is a character of its own.
+    EXPECT_EQ(TextLayout::Characters("\x80z"), (std::u32string{U'\x80', U'z'}));
+}
+
 TEST(UiTextLayout, OtherMetricsScaleEverything) {
     FontMetrics m;
     m.advance = 0.6f;
