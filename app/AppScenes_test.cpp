@@ -8,6 +8,9 @@
 #include "engine/sdk/MediationSdk.h"
 #include "engine/sdk/MediationStandIn.h"
 #include "engine/testkit/EngineTest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+#include "engine/world/WorldCamera.h"
 #include "foundation/events/EventChannels.h"
 
 namespace {
@@ -49,6 +52,25 @@ TEST_F(AppScenesTest, InitialisationSceneReachesSceneReadyWithTheGameSceneActive
     EXPECT_TRUE(engine::SceneLoading::GetSceneByName("GameCommon").IsValid());
     EXPECT_EQ(Logged().Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(Logged().Count(engine::LogLevel::Warning), 0);
+}
+
+// World heights on the game canvas are the main camera's: its view is ten units high.
+TEST_F(AppScenesTest, TheGameCanvasIsDrawnThroughTheMainCamera) {
+    ASSERT_EQ(engine::AssetFolder::Load(std::string(RINGLET_SOURCE_DIR) + "/assets"), 0);
+    engine::SceneLoading::LoadAsync(0);
+    ASSERT_TRUE(RunUntil([] { return engine::World::Get().ActiveScene()->GetName() == "Game"; }, 60 * 20));
+    Frame();
+    engine::WorldCamera* camera = engine::WorldCamera::Main();
+    ASSERT_NE(camera, nullptr);
+    engine::SceneObject* canvasObject = nullptr;
+    for (engine::SceneObject* root : engine::World::Get().ActiveScene()->Roots())
+        if (root->GetName() == "Canvas") canvasObject = root;
+    ASSERT_NE(canvasObject, nullptr);
+    auto* canvas = canvasObject->GetComponent<engine::ui::Canvas>();
+    EXPECT_EQ(canvas->GetMode(), engine::ui::CanvasMode::ScreenCamera);
+    EXPECT_EQ(canvas->ViewCamera(), camera);
+    EXPECT_NEAR(canvas->ScreenToWorld({0, 0}).y, -5, 1e-3);
+    EXPECT_NEAR(canvas->ScreenToWorld({0, static_cast<float>(engine::ui::Screen::Height())}).y, 5, 1e-3);
 }
 
 TEST_F(AppScenesTest, AMissingManagerIsOneClearErrorWhenItsSceneActivates) {

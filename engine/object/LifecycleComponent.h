@@ -7,7 +7,8 @@ namespace engine {
 
 // A component with an enabled switch and the lifecycle hooks the engine calls: creation
 // (OnCreate) once when its object first becomes active, enable and disable as it comes and goes,
-// Start once before its first update, the per-frame hooks, the app notices and destruction.
+// Start once before its first update, the per-frame hooks, the app notices, the view changes of
+// the object's renderers and destruction.
 class LifecycleComponent : public Component {
     RINGLET_TYPE(LifecycleComponent, Component)
 public:
@@ -29,6 +30,9 @@ protected:
     virtual void OnAppPause(bool) {}
     virtual void OnAppFocus(bool) {}
     virtual void OnAppQuit() {}
+    // A renderer on the object came into a camera's view, or left every camera's view.
+    virtual void OnInView() {}
+    virtual void OnOutOfView() {}
     // Design-time hooks: Reset when first added in the editor, OnEdited when edited.
     virtual void Reset() {}
     virtual void OnEdited() {}

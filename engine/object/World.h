@@ -62,6 +62,8 @@ public:
     void ReleaseDestroyed() { _graveyard.clear(); }
     void SendPause(bool paused);
     void SendFocus(bool focused);
+    // A renderer of `go` came into view or left it: the running components of `go` hear it.
+    void SendViewChange(SceneObject* go, bool inView);
     // Quit: every live component hears the quit notice, then everything is torn down.
     void Quit();
     bool IsQuitting() const { return _quitting; }

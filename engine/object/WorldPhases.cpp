@@ -68,6 +68,17 @@ void World::SendFocus(bool focused) {
             CallHook(b, "OnAppFocus", [b, focused] { b->OnAppFocus(focused); });
 }
 
+void World::SendViewChange(SceneObject* go, bool inView) {
+    if (!go || !go->IsAlive() || !go->IsActiveInTree()) return;
+    auto components = go->Components();  // held, so a hook may destroy another component
+    for (auto& c : components) {
+        auto* b = dynamic_cast<LifecycleComponent*>(c.get());
+        if (!b || !b->IsAlive() || !b->_inEnabledSet) continue;
+        if (inView) CallHook(b, "OnInView", [b] { b->OnInView(); });
+        else CallHook(b, "OnOutOfView", [b] { b->OnOutOfView(); });
+    }
+}
+
 void World::Quit() {
     if (_quitting) return;
     _quitting = true;

@@ -29,6 +29,11 @@ State& S() {
     return s;
 }
 
+std::vector<PointerDispatcher::Pass>& Passes() {
+    static std::vector<PointerDispatcher::Pass> passes;
+    return passes;
+}
+
 SceneObject* Parent(SceneObject* go) {
     Transform* p = go->GetTransform()->Parent();
     return p ? p->Owner() : nullptr;
@@ -136,9 +141,12 @@ void Track(int pointerId, Vector2 position, Vector2 delta, bool pressed, bool re
             S().pointers.erase(pointerId);
         }
     }
+    for (auto& pass : Passes()) pass({pointerId, position, pressed, released, canceled});
 }
 
 }  // namespace
+
+void PointerDispatcher::AddPass(Pass pass) { Passes().push_back(std::move(pass)); }
 
 bool PointerDispatcher::Enabled() { return S().enabled; }
 void PointerDispatcher::SetEnabled(bool value) { S().enabled = value; }

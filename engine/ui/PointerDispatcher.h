@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/object/SceneObject.h"
 #include "engine/ui/PointerEvent.h"
+#include "engine/ui/PointerSample.h"
 #include "engine/ui/TouchHit.h"
 
 namespace engine::ui {
@@ -12,8 +14,14 @@ namespace engine::ui {
 // the first handler from there upwards, enter and exit to every object the pointer comes onto or
 // leaves. A click needs the release over the object that took the press. With no finger down the
 // mouse (pointer -1) is followed the same way. "Is the pointer over the UI" asks the same raycast.
+// Other spaces that take touches (the world's colliders) add a pass: it hears every pointer the
+// dispatcher follows, after the user interface did, whether or not the UI took it.
 class PointerDispatcher {
 public:
+    using Pass = std::function<void(const PointerSample&)>;
+    // Engine wiring, added once while the program loads; it lives for the process (Reset keeps it).
+    static void AddPass(Pass pass);
+
     static bool Enabled();
     static void SetEnabled(bool value);
 

@@ -1,15 +1,15 @@
 #pragma once
 #include <string>
 
-#include "engine/object/SceneObject.h"
 #include "engine/object/Script.h"
+#include "engine/world/IContactReceiver.h"
 
-// Plays the AudioCue on its own object when something with the chosen tag enters its trigger.
-class AudioCueOnContact : public engine::Script {
+// Plays the AudioCue on its own object when a trigger contact begins with an object that has
+// the chosen tag.
+class AudioCueOnContact : public engine::Script, public engine::IContactReceiver {
     RINGLET_TYPE(AudioCueOnContact, engine::Script)
 public:
-    // The start of a trigger contact with `other`.
-    void OnTriggerEnter(engine::SceneObject* other);
+    void OnContactBegin(const engine::Contact& contact) override;
 
 private:
     std::string _tagToDetect;
