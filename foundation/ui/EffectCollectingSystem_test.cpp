@@ -160,14 +160,20 @@ TEST_F(EffectCollectingSystemTest, AMissingTargetEndsTheRunWithAnErrorAndLeavesT
 }
 
 TEST_F(EffectCollectingSystemTest, AnEffectDestroyedDuringItsRunStopsQuietly) {
-    Load(0.2f, 0.5f);
-    int calls = 0;
-    effect->ShowEffect(Count(calls));
-    Run(0.1);
-    engine::Object::DestroyNow(effect->Owner());
-    Run(1.0);
-    EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(Logged().Entries().empty());
+    for (double destroyedAt : {0.1, 0.4}) {  // while the icons burst out, while they fly
+        SCOPED_TRACE(destroyedAt);
+        Load(0.2f, 0.5f);
+        int calls = 0;
+        effect->ShowEffect(Count(calls));
+        Run(destroyedAt);
+        engine::Object::DestroyNow(effect->Owner());
+        Run(1.0);
+        EXPECT_EQ(calls, 0);
+        EXPECT_TRUE(Logged().Entries().empty());
+        if (destroyedAt < 0.2) ExpectExpanded();  // destroyed before the flight: no flight
+        engine::Object::DestroyNow(engine::SceneObject::Find("Canvas"));
+        icons.clear();
+    }
 }
 
 }  // namespace
