@@ -1,6 +1,6 @@
 #include "foundation/persistence/GamePlayManager.h"
 
-#include "engine/core/EngineFailure.h"
+#include "engine/core/Log.h"
 #include "foundation/persistence/DataManager.h"
 
 RINGLET_DEFINE_TYPE(GamePlayManager, "GamePlayManager") {
@@ -22,20 +22,21 @@ RINGLET_DEFINE_TYPE(GamePlayManager, "GamePlayManager") {
     type.Method("ReloadGame", &GamePlayManager::ReloadGame);
 }
 
-namespace {
-
-SaveData& Record() {
+SaveData* GamePlayManager::Record() const {
     DataManager* data = DataManager::I();
-    if (!data) throw engine::EngineFailure("GamePlayManager.COIN: no DataManager holds the save record");
-    return data->SaveData();
+    if (!data) engine::Log::Warning("GamePlayManager: no DataManager holds the save record; COIN reads 0 and is not written", this);
+    return data ? &data->SaveData() : nullptr;
 }
 
-}  // namespace
-
-std::int64_t GamePlayManager::COIN() const { return Record().Coin; }
+std::int64_t GamePlayManager::COIN() const {
+    SaveData* record = Record();
+    return record ? record->Coin : 0;
+}
 
 void GamePlayManager::COIN(std::int64_t value) {
-    Record().Coin = value;
+    SaveData* record = Record();
+    if (!record) return;
+    record->Coin = value;
     Raise(_onChangeCoin);
 }
 

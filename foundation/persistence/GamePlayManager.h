@@ -7,6 +7,8 @@
 #include "foundation/events/EventChannels.h"
 #include "foundation/scenes/GameSceneSO.h"
 
+struct SaveData;
+
 // The running mini-game's state and the coin count, announced on void channels. Game code
 // writes StateGame directly (pause and resume); the moves below are wired to scene controls.
 class GamePlayManager : public Singleton<GamePlayManager> {
@@ -18,7 +20,8 @@ public:
     void IscanRevive(bool value) { _iscanRevive = value; }
 
     // The save record's Coin; a write raises _onChangeCoin even when the value is unchanged.
-    // Both throw EngineFailure when no data manager runs.
+    // Without a data manager both warn: the read answers 0, the write is dropped and raises
+    // nothing, since no count changed.
     std::int64_t COIN() const;
     void COIN(std::int64_t value);
 
@@ -36,6 +39,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // The data manager's record, or none with a warning.
+    SaveData* Record() const;
     static void Raise(const engine::Ref<VoidEventChannelSO>& channel);
 
     engine::Ref<LoadEventChannelSO> _onLoadGamePlay;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/EngineFailure.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/Documents.h"
 #include "engine/object/World.h"
@@ -146,10 +145,14 @@ TEST_F(GamePlayManagerTest, CoinLivesInTheSaveRecordAndEveryWriteRaisesItsChanne
     EXPECT_EQ(engine::SaveStore::Current().Load<json>(DataManager::KEYDATA).at("Coin"), 65);
 }
 
-TEST_F(GamePlayManagerTest, CoinWithoutADataManagerIsAClearFailure) {
-    auto* game = engine::SceneObject::Create("Game")->AddComponent<GamePlayManager>();
-    EXPECT_THROW(game->COIN(), engine::EngineFailure);
-    EXPECT_THROW(game->COIN(5), engine::EngineFailure);
+TEST_F(GamePlayManagerTest, CoinWithoutADataManagerWarnsReadsZeroAndDropsTheWrite) {
+    auto* game = Load();
+    engine::Object::DestroyNow(DataManager::I());
+    game->COIN(5);
+    EXPECT_EQ(game->COIN(), 0);
+    EXPECT_TRUE(raised.empty());  // no count changed
+    EXPECT_EQ(Logged().Texts(LogLevel::Warning),
+              std::vector<std::string>(2, "GamePlayManager: no DataManager holds the save record; COIN reads 0 and is not written"));
 }
 
 TEST_F(GamePlayManagerTest, ReloadRequestsTheGameplaySceneWithAFadeThenRaisesReload) {

@@ -88,6 +88,31 @@ TEST_F(LoadingScreenTest, ToggleFillsTheBarOverSixSecondsWhenTheAppOpenAdMayFoll
     }
 }
 
+TEST_F(LoadingScreenTest, ToggleMovesTheMarkerFromWhereItStandsToItsEndOverTheFill) {
+    auto* marker = dynamic_cast<engine::AnchoredTransform*>(bar->GetTransform()->Parent()->Find("Marker"));
+    marker->SetAnchorOffset({100, 30});
+    ads.canShow = true;
+    ads.starts = 2;
+    dynamic_cast<BoolEventChannelSO*>(engine::World::Get().FindAsset("Toggle"))->RaiseEvent(true);
+    Run(3.0f);
+    EXPECT_GT(marker->AnchorOffset().x, 100);
+    EXPECT_LT(marker->AnchorOffset().x, 400);
+    Run(3.05f);
+    EXPECT_EQ(marker->AnchorOffset(), engine::Vector2(400, 30));
+}
+
+TEST_F(LoadingScreenTest, ToggleOffHidesTheScreenButLetsTheBarFillOn) {
+    auto* toggle = dynamic_cast<BoolEventChannelSO*>(engine::World::Get().FindAsset("Toggle"));
+    toggle->RaiseEvent(true);
+    Run(0.3f);
+    float part = bar->FillAmount();
+    toggle->RaiseEvent(false);
+    EXPECT_FALSE(LoadingShown());
+    EXPECT_EQ(bar->FillAmount(), part);
+    Run(0.75f);
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 1.0f);
+}
+
 TEST_F(LoadingScreenTest, ShowAndHideRestoreTheAdZonesAsTheyWere) {
     bottom.shown = centre.shown = true;
     manager->ShowLoading(6);

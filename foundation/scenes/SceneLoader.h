@@ -15,6 +15,9 @@ class SceneLoader : public engine::Script {
 public:
     void LoadGame(GameSceneSO* locationToLoad, bool showLoadingScreen, bool showFade);
     void LoadMenu(GameSceneSO* menuToLoad, bool showLoadingScreen, bool showFade);
+    // The running load of the requested scene (none before the first one starts), for those
+    // who watch its progress.
+    const std::shared_ptr<engine::SceneOperation>& LoadingOperation() const { return _loadingOperationHandle; }
 
 protected:
     void OnEnable() override;

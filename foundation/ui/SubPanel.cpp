@@ -1,6 +1,5 @@
 #include "foundation/ui/SubPanel.h"
 
-#include "engine/core/Log.h"
 #include "engine/object/AnchoredTransform.h"
 
 RINGLET_DEFINE_TYPE(SubPanel, "SubPanel") {
@@ -48,15 +47,7 @@ void SubPanel::OnHide(Callback callBack) {
 }
 
 void SubPanel::PlaySoundShow() {
-    MySO* sound = _sfxShow.Get();
-    if (!sound) return;
-    // The panel framework sits below the audio layer, so it reaches the asset's own play by
-    // name, as a designer event would.
-    const engine::MethodInfo* play = sound->GetType().FindMethod("PlaySound");
-    if (play && play->call0)
-        play->call0(*sound);
-    else
-        engine::Log::Warning(sound->ToString() + " has no PlaySound to play", this);
+    if (_sfxShow) _sfxShow->PlaySound();
 }
 
 void SubPanel::Show_Editor() { OnShow(); }

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/object/SceneObject.h"
 #include "engine/ui/DesignerEvent.h"
+#include "foundation/audio/SoundSO.h"
 #include "foundation/core/MyBehaviour.h"
-#include "foundation/core/MySO.h"
 #include "foundation/ui/IShowHide.h"
 
 // Switches one child panel of a screen on and off (a count-down, a result view). Everything
@@ -35,8 +35,6 @@ protected:
     engine::ui::DesignerEvent<> _onHide;
     bool _isShow = false;
     bool _isHide = false;
-    // A sound asset; it is played through its type's "PlaySound", so any asset that declares
-    // one will do.
-    engine::Ref<MySO> _sfxShow;
+    engine::Ref<SoundSO> _sfxShow;
     engine::Ref<engine::SceneObject> _panel;
 };

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/object/Documents.h"
 #include "engine/object/World.h"
 #include "engine/testkit/EngineTest.h"
@@ -15,19 +18,18 @@ using nlohmann::json;
 
 std::vector<std::string> gTrace;
 
-// A sound asset that notes when it is played.
-class NotingSound : public MySO {
-    RINGLET_TYPE(NotingSound, MySO)
-public:
-    void PlaySound() { gTrace.push_back("sound"); }
-};
-RINGLET_DEFINE_TYPE(NotingSound, "SubPanelTest.Sound") { type.Method("PlaySound", &NotingSound::PlaySound); }
+// Moves the plays heard since the last look into the trace, so that a sound shows up in order
+// with the callbacks and events around it.
+void NoteSounds() {
+    for (std::size_t i = 0; i < engine::AudioSource::PlayLog().size(); ++i) gTrace.push_back("sound");
+    engine::AudioSource::ClearPlayLog();
+}
 
 class SubPanelRecorder : public engine::Script {
     RINGLET_TYPE(SubPanelRecorder, engine::Script)
 public:
-    void Showed() { gTrace.push_back("onShow"); }
-    void Hidden() { gTrace.push_back("onHide"); }
+    void Showed() { NoteSounds(), gTrace.push_back("onShow"); }
+    void Hidden() { NoteSounds(), gTrace.push_back("onHide"); }
 };
 RINGLET_DEFINE_TYPE(SubPanelRecorder, "SubPanelTest.Recorder") {
     type.Method("Showed", &SubPanelRecorder::Showed);
@@ -43,8 +45,15 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         gTrace.clear();
-        engine::Documents::LoadAssets({{"ShowSfx", {{"type", "SubPanelTest.Sound"}, {"name", "ShowSfx"}}},
-                                       {"Plain", {{"type", "MyLib.MySO"}, {"name", "Plain"}}}});
+        engine::Documents::LoadAssets({{"ShowSfx", {{"type", "SoundSO"}, {"name", "ShowSfx"}}},
+                                       {"Silent", {{"type", "SoundSO"}, {"name", "Silent"}}}});
+        // The in-house audio manager gives each entry its source; here the test does.
+        auto* speaker = engine::SceneObject::Create("Speaker")->AddComponent<engine::AudioSource>();
+        speaker->SetClip(chime.get());
+        auto* sfx = dynamic_cast<SoundSO*>(engine::World::Get().FindAsset("ShowSfx"));
+        sfx->Sounds.resize(1);
+        sfx->Sounds[0].AudioSource = speaker;
+        engine::AudioSource::ClearPlayLog();
     }
 
     // A screen part "Win" with its child "Panel"; the flags as stored with the scene.
@@ -63,14 +72,16 @@ protected:
         child = sub->GetTransform()->GetChild(0)->Owner();
     }
     SubPanel::Callback Note() {
-        return [this] { gTrace.push_back(child->IsActiveSelf() ? "callback, panel on" : "callback, panel off"); };
+        return [this] { NoteSounds(), gTrace.push_back(child->IsActiveSelf() ? "callback, panel on" : "callback, panel off"); };
     }
     std::vector<std::string> Trace() {
+        NoteSounds();
         auto out = gTrace;
         gTrace.clear();
         return out;
     }
 
+    std::shared_ptr<engine::AudioClip> chime = engine::AudioClip::Make("chime", 0.5f);
     SubPanel* sub = nullptr;
     engine::SceneObject* child = nullptr;
 };
@@ -127,11 +138,22 @@ TEST_F(SubPanelTest, WithoutASoundShowIsSilent) {
     EXPECT_TRUE(Logged().Entries().empty());
 }
 
-TEST_F(SubPanelTest, ASoundAssetThatCannotPlayIsNamedInAWarning) {
-    Build(false, true, false, {{"asset", "Plain"}});
+TEST_F(SubPanelTest, TheShowSoundPlaysTheAssetsEntryFromTheStart) {
+    Build(false, true, false);
     sub->Show();
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"onShow"}));
-    EXPECT_TRUE(Logged().Contains(engine::LogLevel::Warning, "Plain (MyLib.MySO) has no PlaySound to play"));
+    const auto& plays = engine::AudioSource::PlayLog();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].kind, engine::AudioPlayRecord::Kind::Play);
+    EXPECT_EQ(plays[0].objectName, "Speaker");
+    EXPECT_EQ(plays[0].clip, "chime");
+}
+
+TEST_F(SubPanelTest, AShowSoundWithoutEntriesLeavesTheShowToItsWarning) {
+    Build(false, true, false, {{"asset", "Silent"}});
+    sub->Show(Note());
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"callback, panel on", "onShow"}));
+    EXPECT_EQ(Logged().Texts(engine::LogLevel::Warning),
+              std::vector<std::string>{"The sound asset Silent has no entries; nothing is played."});
 }
 
 TEST_F(SubPanelTest, EditorButtonsSwitchTheChildWithoutEventsOrSound) {
