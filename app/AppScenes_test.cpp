@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/HostSettings.h"
+#include "engine/device/PackedFiles.h"
 #include "engine/object/Documents.h"
 #include "engine/object/PackedResources.h"
 #include "engine/object/World.h"
@@ -14,9 +16,15 @@ namespace {
 // with the game scene active.
 class AppScenesTest : public engine::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        // The packed files where the host's defaults put them (the chat reads its certificate).
+        engine::PackedFiles::SetFolder(HostSettings::Defaults()["packedFilesFolder"].get<std::string>());
+    }
     void TearDown() override {
         engine::BuildList::Clear();
         engine::PackedResources::Clear();
+        engine::PackedFiles::Reset();
         EngineTest::TearDown();
     }
 };

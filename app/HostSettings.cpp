@@ -15,6 +15,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "engine/device/AppEnvironment.h"
+#include "engine/device/PackedFiles.h"
 #include "engine/device/Reachability.h"
 #include "engine/store/PosixFileSystem.h"
 #include "engine/store/PrefStore.h"
@@ -299,6 +300,8 @@ bool HostSettings::Apply(const json& s, std::string& error) {
     }
     engine::Settings::Replace(s);
     engine::AppEnvironment::SetDataFolder(data);
+    // The files packed with the app, the chat's client certificate among them.
+    engine::PackedFiles::SetFolder(s.value("packedFilesFolder", ""));
     engine::AppEnvironment::SetIdentifier(s.value("packageId", "com.example.ringlet"));
     if (auto platform = engine::ParseName<engine::Platform>(s.value("platform", "Android")))
         engine::AppEnvironment::SetPlatform(*platform);
