@@ -12,6 +12,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/InputEcho.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/device/AppEnvironment.h"
@@ -78,7 +79,7 @@ const char* Host::DemoScript() {
            "quit\n";
 }
 
-Host::Host(json settings, Mode mode) : _settings(std::move(settings)), _mode(mode) {}
+Host::Host(json settings, Mode mode, std::FILE* out) : _settings(std::move(settings)), _mode(mode), _transcript(out) {}
 
 Host::~Host() {
     if (_booted && !engine::Engine::HasQuit()) engine::Engine::Quit();
@@ -88,10 +89,11 @@ bool Host::Boot() {
     if (_mode == Mode::Script)
         engine::Clock::Set(std::make_shared<engine::FakeClock>(engine::RealClock().UtcNow()));
     _observers = std::make_unique<HostObservers>(_transcript);
-    engine::Engine::Boot();
+    // The services and the documents come before the engine's start-up hooks, so that a hook of
+    // the app finds both: it may instantiate a packed template whose components call a service
+    // when they are created.
     _services = std::make_unique<HostServices>(_settings, _transcript);
     _watch = std::make_unique<HostWatch>(_transcript);
-    _booted = true;
     int problems = engine::AssetFolder::Load(_settings.value("assetsFolder", ""));
     if (problems > 0) {
         _transcript.Line("error", "the app's documents have " + std::to_string(problems) + " problem(s)");
@@ -102,6 +104,8 @@ bool Host::Boot() {
         _transcript.Line("error", "Setting 'firstScene': no scene " + engine::InputEcho::Of(first) + " in the build");
         return false;
     }
+    engine::Engine::Boot();
+    _booted = true;
     _transcript.Line("boot", "first scene " + first);
     _transcript.Line("data", engine::SaveStore::Current().HasKey("KEY_DATA_101") ? "the save record of an earlier run is there"
                                                                                 : "no save record yet; the app makes one");
@@ -158,7 +162,9 @@ void Host::Background(double seconds) {
 }
 
 std::chrono::steady_clock::duration Host::FrameLength() {
-    int rate = engine::AppEnvironment::TargetFrameRate() > 0 ? engine::AppEnvironment::TargetFrameRate() : 60;
+    // The app's own target once it set one; the host's setting until then.
+    int rate = engine::AppEnvironment::TargetFrameRate() > 0 ? engine::AppEnvironment::TargetFrameRate()
+                                                              : static_cast<int>(engine::Settings::GetNumber("frameRate", 60));
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
 }
 

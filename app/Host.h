@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <istream>
 #include <memory>
 #include <string>
@@ -18,7 +19,8 @@
 class Host {
 public:
     enum class Mode { Interactive, Script };
-    Host(nlohmann::json settings, Mode mode);
+    // The transcript goes to `out`.
+    Host(nlohmann::json settings, Mode mode, std::FILE* out = stdout);
     ~Host();
 
     bool Boot();

@@ -5,10 +5,11 @@
 
 #include "app/Transcript.h"
 
-// The phone's services as the host provides them: the SDK stand-ins with their host defaults
-// and the keys from the settings, footage that plays whatever its address, the camera behind its
-// permission, permission answers ticking with the frames, and every ad, analytics event,
-// notification and review shown in the transcript.
+// The phone's services as the host provides them: the SDK stand-ins with their host defaults,
+// the keys from the settings and the answers the settings script (StandInSettings), footage that
+// plays whatever its address, the camera behind its permission, permission answers ticking with
+// the frames, and every ad, analytics event, notification, review, remote fetch, attribution
+// start and conversion, and consent step shown in the transcript.
 class HostServices {
 public:
     HostServices(const nlohmann::json& settings, Transcript& transcript);

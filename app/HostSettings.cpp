@@ -9,18 +9,21 @@
 #include <optional>
 #include <sstream>
 
+#include "app/StandInSettings.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/InputEcho.h"
 #include "engine/core/JsonReading.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "engine/device/AppEnvironment.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/device/PackedFiles.h"
 #include "engine/device/Reachability.h"
 #include "engine/store/PosixFileSystem.h"
 #include "engine/store/PrefStore.h"
 #include "engine/store/SaveStore.h"
 #include "engine/ui/Screen.h"
+#include "foundation/core/UtilGame.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ fs::path HomeFolder(const char* xdg, const char* fallback) {
     return fs::temp_directory_path();
 }
 
-enum class Kind { String, Number, Integer, Bool, Object };
+enum class Kind { String, Number, Integer, Bool, Object, TextOrObject };
 
 // The numbers a setting may take: at least `least` (more than it when `leastExcluded`), at most
 // `most`.
@@ -55,6 +58,7 @@ constexpr Bound kDensity{0, true, 10000};     // dots per inch
 constexpr Bound kTimeout{0, true, 86400};     // seconds, at most a day
 constexpr Bound kFrameRate{1, false, 1000};
 constexpr Bound kAnswerBytes{1, false, 1 << 30};  // the largest HTTPS answer kept, at most 1 GiB
+constexpr Bound kDelay{0, false, 86400};          // seconds before a service answers, at most a day
 
 struct Known {
     const char* path;
@@ -78,8 +82,13 @@ const Known kKnown[] = {
     {"chat/maxAnswerBytes", Kind::Integer, kAnswerBytes},
     {"footageBaseUrl", Kind::String},  {"storeUrl", Kind::String},          {"privacyUrl", Kind::String},
     {"shareAuthority", Kind::String},  {"decimalSeparator", Kind::String},
-    {"ads", Kind::Object}, {"ads/mediationSdkKey", Kind::String},             {"attribution", Kind::Object},       {"attribution/devKeyEnv", Kind::String},
-    {"remoteDefaultsFile", Kind::String}, {"frameRate", Kind::Integer, kFrameRate},
+    {"ads", Kind::Object},             {"ads/mediationSdkKey", Kind::String}, {"ads/testDeviceId", Kind::String},
+    {"remoteConfig", Kind::Object},    {"remoteConfig/valuesFile", Kind::String}, {"remoteConfig/fetch", Kind::String},
+    {"remoteConfig/delay", Kind::Number, kDelay},
+    {"attribution", Kind::Object},     {"attribution/devKeyEnv", Kind::String}, {"attribution/conversion", Kind::TextOrObject},
+    {"attribution/mediaSource", Kind::String}, {"attribution/delay", Kind::Number, kDelay},
+    {"consent", Kind::Object},         {"consent/scenario", Kind::String},
+    {"frameRate", Kind::Integer, kFrameRate},
 };
 
 // Settings are shallow (three levels at most); a document nested deeper is a mistake or an
@@ -138,6 +147,14 @@ bool SetAt(json& settings, const std::string& path, json value, std::string& err
     return true;
 }
 
+// A name a shell could export: letters, digits and '_', not starting with a digit.
+bool IsVariableName(const std::string& name) {
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front()))) return false;
+    for (unsigned char c : name)
+        if (!std::isalnum(c) && c != '_') return false;
+    return true;
+}
+
 bool HasKind(const json& v, Kind k) {
     switch (k) {
         case Kind::String: return v.is_string();
@@ -145,6 +162,7 @@ bool HasKind(const json& v, Kind k) {
         case Kind::Integer: return v.is_number_integer();
         case Kind::Bool: return v.is_boolean();
         case Kind::Object: return v.is_object();
+        case Kind::TextOrObject: return v.is_string() || v.is_object();
     }
     return false;
 }
@@ -153,7 +171,8 @@ bool HasKind(const json& v, Kind k) {
 struct KindWords {
     static constexpr engine::EnumName<Kind> entries[] = {
         {Kind::String, "a text"}, {Kind::Number, "a number"}, {Kind::Integer, "a whole number"},
-        {Kind::Bool, "true or false"}, {Kind::Object, "an object"}};
+        {Kind::Bool, "true or false"}, {Kind::Object, "an object"},
+        {Kind::TextOrObject, "a text or an object"}};
 };
 
 const char* KindName(Kind k) { return engine::NameOf<Kind, KindWords>(k); }
@@ -183,7 +202,9 @@ json HostSettings::Defaults() {
         {"frameRate", 60},
         // Keys of the development stand-ins; a real build puts its own here.
         {"ads", {{"mediationSdkKey", "development"}}},
-        {"attribution", {{"devKeyEnv", "RINGLET_ATTRIBUTION_KEY"}}},
+        // The attribution component alone reads its developer key from this variable; the media
+        // source is the one a scripted paid install reports.
+        {"attribution", {{"devKeyEnv", "RINGLET_ATTRIBUTION_KEY"}, {"mediaSource", "googleadwords_int"}}},
     };
 }
 
@@ -207,9 +228,13 @@ std::vector<std::string> HostSettings::Validate(const json& settings) {
         else if (!(n <= b.most))
             errors.push_back(setting + "at most " + number(b.most) + ", not " + Shown(v));
     }
-    for (const char* text : {"dataFolder", "assetsFolder", "firstScene"})
+    for (const char* text : {"dataFolder", "assetsFolder", "firstScene", "deviceId", "decimalSeparator"})
         if (settings.contains(text) && settings[text].is_string() && settings[text].get<std::string>().empty())
             errors.push_back(std::string("Setting '") + text + "' must not be empty");
+    if (auto p = json::json_pointer("/attribution/devKeyEnv"); settings.contains(p) && settings.at(p).is_string() &&
+                                                                !IsVariableName(settings.at(p).get<std::string>()))
+        errors.push_back("Setting 'attribution/devKeyEnv' must name an environment variable (letters, digits and '_', "
+                         "not starting with a digit), not " + Shown(settings.at(p)));
     if (settings.contains("platform") && settings["platform"].is_string()) {
         if (!engine::ParseName<engine::Platform>(settings["platform"].get<std::string>()))
             errors.push_back("Setting 'platform' names no platform: " + Shown(settings["platform"]));
@@ -220,6 +245,7 @@ std::vector<std::string> HostSettings::Validate(const json& settings) {
             errors.push_back("Setting 'reachability' must be auto, Offline, MobileData or "
                              "LocalNetwork, not " + Shown(settings["reachability"]));
     }
+    StandInSettings::Read(settings, errors);
     return errors;
 }
 
@@ -303,6 +329,8 @@ bool HostSettings::Apply(const json& s, std::string& error) {
     // The files packed with the app, the chat's client certificate among them.
     engine::PackedFiles::SetFolder(s.value("packedFilesFolder", ""));
     engine::AppEnvironment::SetIdentifier(s.value("packageId", "com.example.ringlet"));
+    engine::DeviceInfo::SetUniqueIdentifier(s.value("deviceId", ""));
+    UtilGame::SetDecimalSeparator(s.value("decimalSeparator", "."));
     if (auto platform = engine::ParseName<engine::Platform>(s.value("platform", "Android")))
         engine::AppEnvironment::SetPlatform(*platform);
     engine::PrefStore::SetCurrent(std::make_shared<engine::PrefStore>(data));

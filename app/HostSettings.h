@@ -19,6 +19,6 @@ public:
                                 std::vector<std::string>& errors);
     static std::vector<std::string> Validate(const nlohmann::json& settings);
     // Puts the settings into the engine: data folder and stores, platform, screen, reachability,
-    // the app's settings table.
+    // device identifier, the decimal separator of the user's locale, the app's settings table.
     static bool Apply(const nlohmann::json& settings, std::string& error);
 };

@@ -4,11 +4,24 @@
 #include "engine/device/AndroidSystem.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/object/Find.h"
+#include "engine/store/SaveStore.h"
 #include "foundation/ui/PanelBase.h"
+
+namespace {
+
+// The attribution component's stored decision: whether it was made, and what it is.
+constexpr const char* kOrganicCheckedKey = "AppsFlyerManager_IsCheckedUserOrganic";
+constexpr const char* kOrganicKey = "AppsFlyerManager_IsUserOrganic";
+
+}  // namespace
 
 HostWatch::HostWatch(Transcript& transcript) : _transcript(transcript) {
     _torchToggles = engine::AndroidSystem::TorchToggles();
     _toasts = engine::AndroidSystem::ToastsShown().size();
+    if (OrganicDecided()) {
+        _organicDecided = true;
+        _transcript.Line("attribution", OrganicDecision() + " (decided in an earlier run)");
+    }
     _hook = engine::FrameHooks::Add(engine::FramePhase::EndOfFrame, [this] { EndOfFrame(); });
     PanelBase::OnEventShow += engine::Delegate<void()>::Keyed(this, 1, [this] { _panelsChanged = true; });
     PanelBase::OnEventHide += engine::Delegate<void()>::Keyed(this, 2, [this] { _panelsChanged = true; });
@@ -38,6 +51,19 @@ void HostWatch::EndOfFrame() {
     _toasts = toasts.size();
 
     if (_panelsChanged) Panels();
+    if (!_organicDecided && OrganicDecided()) {
+        _organicDecided = true;
+        _transcript.Line("attribution", OrganicDecision());
+    }
+}
+
+bool HostWatch::OrganicDecided() {
+    auto& store = engine::SaveStore::Current();
+    return store.HasKey(kOrganicCheckedKey) && store.Load<bool>(kOrganicCheckedKey, false);
+}
+
+std::string HostWatch::OrganicDecision() {
+    return engine::SaveStore::Current().Load<bool>(kOrganicKey, true) ? "the user is organic" : "the user is paid";
 }
 
 void HostWatch::Panels() {

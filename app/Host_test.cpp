@@ -10,6 +10,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Host.h"
+#include "app/HostSettings.h"
+#include "app/testkit/HostProcess.h"
+#include "app/testkit/TranscriptCapture.h"
+#include "engine/object/Documents.h"
+#include "engine/object/LifecycleComponent.h"
+#include "engine/object/PackedResources.h"
+#include "engine/scene/SceneLoading.h"
+#include "engine/sdk/AttributionSdk.h"
+#include "engine/testkit/EngineTest.h"
+#include "engine/testkit/TestFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -160,6 +172,9 @@ TEST_F(HostTest, EveryBadSettingIsOneClearMessageAndExitCodeTwo) {
         {"--set 'screen/safeArea={\"x\":0,\"y\":0,\"width\":5000,\"height\":10}'", "", "",
          "Setting 'screen': Safe area must lie inside the screen"},
         {"--set dataFolder=", "", "", "Setting 'dataFolder' must not be empty"},
+        {"--set consent/scenario=maybe", "", "", "Setting 'consent/scenario' must be not-required, given-earlier, offline, "
+                                                  "form-required or never-answers, not \"maybe\""},
+        {"--set 'attribution/conversion=[1]'", "", "", "Setting 'attribution/conversion' must be a text or an object, not [1]"},
         {"--set screen/width=wide", "", "", "Setting 'screen/width' must be a whole number, not \"wide\""},
         {"--set screen=" + std::string(60'000, '['), "", "", "Setting 'screen' from --set: it is nested more than 8 levels deep"},
         {"--settings " + file.string(), "", R"({"screen": {"dpi": "high"}})", "Setting 'screen/dpi' must be a number, not \"high\""},
@@ -208,10 +223,117 @@ TEST_F(HostTest, TheDataFolderAndItsFilesAreTheUsersAlone) {
     EXPECT_TRUE(fs::exists(data / "saves.json"));
 }
 
+// A settings file that scripts a paid install. The stand-in hands its conversion data only to an
+// attribution service that was started; here the program takes the script, the developer key
+// stays in its variable, and a decision stored by an earlier run shows when the app starts.
+TEST_F(HostTest, ASettingsFileThatScriptsAPaidInstall) {
+    const fs::path settings = _data.string() + "-settings.json";
+    std::ofstream(settings) << R"({"attribution": {"devKeyEnv": "RINGLET_TEST_ATTRIBUTION_KEY", "conversion": "paid",
+                                   "mediaSource": "googleadwords_int", "delay": 1}})";
+    const fs::path script = _data.string() + "-script.txt";
+    std::ofstream(script) << "wait 10\nquit\n";
+    const std::string key = "af-dev-key-that-stays-secret";
+    ::setenv("RINGLET_TEST_ATTRIBUTION_KEY", key.c_str(), 1);
+    auto run = [&] {
+        HostProcess host({RINGLET_HOST, "--set", "dataFolder=" + _data.string(), "--settings", settings.string(), "--script",
+                          script.string()},
+                         HostProcess::Input::Script);
+        EXPECT_EQ(host.AwaitExit(std::chrono::seconds(60)), 0) << host.Transcript();
+        return host.Transcript();
+    };
+    const std::string first = run();
+    EXPECT_NE(first.find("[    0.000] boot: first scene Initialization\n"), std::string::npos) << first;
+    EXPECT_EQ(first.find("no developer key"), std::string::npos) << first;
+    EXPECT_EQ(first.find("error"), std::string::npos) << first;
+    EXPECT_EQ(first.find(key), std::string::npos) << first;
+
+    // The decision as the attribution component stores it.
+    const fs::path saves = _data / "saves.json";
+    nlohmann::json doc = fs::exists(saves) ? nlohmann::json::parse(std::ifstream(saves)) : nlohmann::json::object();
+    doc["AppsFlyerManager_IsCheckedUserOrganic"] = true;
+    doc["AppsFlyerManager_IsUserOrganic"] = false;
+    std::ofstream(saves, std::ios::trunc) << doc.dump();
+    const std::string second = run();
+    EXPECT_NE(second.find("[    0.000] attribution: the user is paid (decided in an earlier run)\n"), std::string::npos) << second;
+    EXPECT_EQ(second.find(key), std::string::npos) << second;
+    ::unsetenv("RINGLET_TEST_ATTRIBUTION_KEY");
+    fs::remove(settings);
+}
+
 TEST_F(HostTest, DemoRunsToTheEnd) {
     HostRun r = RunHost(_data, "", "--demo");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("app: quit"), std::string::npos);
+}
+
+// ---- The host in the test's own process ----
+
+// A start-up hook of the app, added as the app adds its own: it runs at every boot of every test
+// of this program, and does something only while a test has armed it.
+std::function<void()>& ArmedStartupHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+[[maybe_unused]] const bool kStartupHook = (engine::Engine::AddStartupHook([] {
+                                                if (ArmedStartupHook()) ArmedStartupHook()();
+                                            }),
+                                            true);
+
+// What a service component finds when the template it stands on is instantiated.
+class ServiceProbe : public engine::LifecycleComponent {
+    RINGLET_TYPE(ServiceProbe, engine::LifecycleComponent)
+public:
+    std::string deviceIdAtCreation;
+
+protected:
+    void OnCreate() override { deviceIdAtCreation = engine::AttributionSdk::Current().GetDeviceId(); }
+};
+RINGLET_DEFINE_TYPE(ServiceProbe, "Tests.ServiceProbe") {}
+
+class HostBootTest : public engine::EngineTest {
+protected:
+    void TearDown() override {
+        ArmedStartupHook() = nullptr;
+        engine::BuildList::Clear();
+        engine::PackedResources::Clear();
+        EngineTest::TearDown();
+    }
+};
+
+// The app's start-up hook instantiates a packed template from the documents the host loaded,
+// and the template's components find the host's services already installed.
+TEST_F(HostBootTest, AStartUpHookInstantiatesAPackedTemplateOfTheLoadedDocumentsWithTheServicesInstalled) {
+    engine::TestFolder assets;
+    fs::create_directories(assets / "scenes");
+    fs::create_directories(assets / "resources");
+    engine::TestFolder::Write(assets / "build.json", R"({"scenes": ["First"]})");
+    engine::TestFolder::Write(assets / "scenes/First.json", R"({"objects": [{"name": "Camera"}]})");
+    engine::TestFolder::Write(assets / "resources/Services.json",
+                              R"({"objects": [{"name": "Services", "components": [{"type": "Tests.ServiceProbe"}]}]})");
+    nlohmann::json settings = HostSettings::Defaults();
+    settings.merge_patch({{"dataFolder", GetDataFolder().string()}, {"assetsFolder", assets.Path().string()},
+                          {"firstScene", "First"}, {"deviceId", "ringlet-device-9"}});
+    std::string error;
+    ASSERT_TRUE(HostSettings::Apply(settings, error)) << error;
+
+    engine::Ref<ServiceProbe> probe;
+    bool templateFound = false;
+    ArmedStartupHook() = [&] {
+        auto* services = engine::PackedResources::Load<ServiceProbe>("Services");
+        templateFound = services != nullptr;
+        if (!services) return;
+        probe = engine::Documents::Instantiate(*services);
+        engine::Object::KeepAcrossScenes(probe->Owner());
+    };
+    TranscriptCapture transcript;
+    Host host(settings, Host::Mode::Script, transcript.File());
+    ASSERT_TRUE(host.Boot()) << transcript.Text();
+    EXPECT_TRUE(templateFound);
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(probe->deviceIdAtCreation, "ringlet-device-9");
+    ASSERT_TRUE(RunUntil([] { return engine::SceneLoading::GetSceneByName("First").IsValid(); }, 60));
+    EXPECT_TRUE(probe) << "the instance lives on across the first scene's load";
+    EXPECT_EQ(transcript.Text().find("error"), std::string::npos) << transcript.Text();
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ DateTime IClock::LocalNow() {
 
 bool IClock::Advance(double) { return false; }
 
+void IClock::WaitUntil(double) {}
+
 double RealClock::Monotonic() {
     using namespace std::chrono;
     static const auto start = steady_clock::now();
@@ -35,6 +37,13 @@ std::int64_t RealClock::LocalOffsetSeconds(DateTime utc) {
 
 void RealClock::Sleep(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void RealClock::WaitUntil(double moment) {
+    constexpr double kSpinMargin = 0.01;
+    double sleep = moment - Monotonic() - kSpinMargin;
+    if (sleep > 0) std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<std::int64_t>(sleep * 1000)));
+    while (Monotonic() < moment) std::this_thread::yield();
 }
 
 FakeClock::FakeClock(DateTime utcStart) : _utc(utcStart.WithKind(DateTimeKind::Utc)) {}

@@ -17,6 +17,10 @@ public:
     // Local time minus UTC at the given moment, in seconds.
     virtual std::int64_t LocalOffsetSeconds(DateTime utc) = 0;
     virtual void Sleep(double seconds) = 0;
+    // Holds the calling thread until Monotonic() reaches `moment`. A clock that only moves when
+    // told (tests, fast-forward) returns at once and stays where it is: its time belongs to
+    // whoever steps it, so a frame keeps exactly the length it was stepped with.
+    virtual void WaitUntil(double moment);
     // A clock that only moves when told (tests, fast-forward) moves `seconds` forward and
     // answers true; one that follows real time cannot be moved and answers false.
     virtual bool Advance(double seconds);
@@ -29,9 +33,12 @@ public:
     DateTime UtcNow() override;
     std::int64_t LocalOffsetSeconds(DateTime utc) override;
     void Sleep(double seconds) override;
+    // Sleeps in whole milliseconds up to 10 ms before the moment, then spins the rest: a
+    // thread's sleep overshoots by up to a scheduler tick, the spin does not.
+    void WaitUntil(double moment) override;
 };
 
-// A clock that only moves when told; a sleep advances it.
+// A clock that only moves when told; a sleep advances it, a wait for a moment does not.
 class FakeClock : public IClock {
 public:
     explicit FakeClock(DateTime utcStart = DateTime(2026, 1, 1, 12, 0, 0, DateTimeKind::Utc));

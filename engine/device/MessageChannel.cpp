@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/core/CurrentSlot.h"
+#include "engine/core/InputEcho.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 
@@ -38,7 +39,8 @@ void MessageChannel::Send(std::string object, std::string method, std::string pa
     MainThread::Post([message = std::move(message)] {
         auto receiver = ReceiverSlot().Shared();
         if (!receiver || !(*receiver)(message.object, message.method, message.payload))
-            Log::Warning("MessageChannel: no object named \"" + message.object + "\" to receive " + message.method);
+            Log::Warning("MessageChannel: no object named \"" + InputEcho::Of(message.object) + "\" to receive " +
+                         InputEcho::Of(message.method));
     });
 }
 

@@ -11,8 +11,9 @@ struct ChannelMessage {
 
 // The plug-ins' way back into the app: a message (object name, method, text) sent from any
 // thread reaches the named object's method on the main thread, at the next MainThread drain.
-// The object model installs the receiver; it answers whether an object took the message. With no
-// receiver, or no such object, the message is dropped with a warning.
+// The object model installs the receiver at every engine boot (SceneMessageReceiver); it answers
+// whether an object took the message. With no receiver, or no such object, the message is dropped
+// with a warning that names the object and the method, never the payload.
 class MessageChannel {
 public:
     using Receiver = std::function<bool(const std::string& object, const std::string& method, const std::string& payload)>;

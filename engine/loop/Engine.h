@@ -53,7 +53,10 @@ public:
     static void Quit();
     static bool HasQuit();
 
-    // Start-up hooks run once in Boot, before the first scene loads.
+    // Start-up hooks run once in Boot, before the first scene loads, in the order they were added:
+    // the engine's own (added when its libraries load) put back what a reset dropped (frame hooks,
+    // the message channel's receiver), the app's may instantiate packed templates. A host
+    // therefore loads the app's documents and installs its services before it boots the engine.
     static void AddStartupHook(std::function<void()> hook);
 
     static void Reset();

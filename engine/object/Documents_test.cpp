@@ -63,6 +63,14 @@ RINGLET_DEFINE_TYPE(Widget, "Tests.Widget") {
     type.Field("palette", &Widget::palette);
 }
 
+// A component whose text may be absent.
+class Caption : public Script {
+    RINGLET_TYPE(Caption, Script)
+public:
+    std::optional<std::string> text;
+};
+RINGLET_DEFINE_TYPE(Caption, "Tests.Caption") { type.Field("text", &Caption::text); }
+
 class DocumentsTest : public EngineTest {
 protected:
     void TearDown() override {
@@ -211,6 +219,31 @@ TEST_F(DocumentsTest, ADocumentNestedPastTheReadingLimitIsSkipped) {
     EXPECT_EQ(errors[1], "DeepTemplate is nested deeper than 256 levels; skipped");
     EXPECT_EQ(errors[2], "deep.json is nested deeper than 256 levels; skipped");
     EXPECT_EQ(errors[3].rfind("b.json: field 'main'", 0), 0u) << errors[3];
+}
+
+TEST_F(DocumentsTest, AnOptionalFieldIsAbsentWhenLeftOutOrNullAndKeepsThatThroughStoreAndClone) {
+    Scene* scene = World::Get().CreateScene("Captions");
+    Documents::LoadScene(json::parse(R"({"objects": [
+        {"name": "Out", "components": [{"type": "Tests.Caption"}]},
+        {"name": "Null", "components": [{"type": "Tests.Caption", "fields": {"text": null}}]},
+        {"name": "Set", "components": [{"type": "Tests.Caption", "fields": {"text": ""}}]},
+        {"name": "Bad", "components": [{"type": "Tests.Caption", "fields": {"text": 5}}]}]})"),
+                         *scene, "captions.json");
+    auto caption = [](const char* name) { return SceneObject::Find(name)->GetComponent<Caption>(); };
+    EXPECT_EQ(caption("Out")->text, std::nullopt);
+    EXPECT_EQ(caption("Null")->text, std::nullopt);
+    EXPECT_EQ(caption("Set")->text, "");
+    EXPECT_EQ(caption("Bad")->text, std::nullopt);
+    EXPECT_EQ(Logged().Texts(LogLevel::Error),
+              std::vector<std::string>{"captions.json: field 'text' of Bad (Tests.Caption): expected a string"});
+
+    EXPECT_NE(Documents::StoreObject(*SceneObject::Find("Set")).dump().find(R"("text":"")"), std::string::npos);
+    EXPECT_NE(Documents::StoreObject(*SceneObject::Find("Null")).dump().find(R"("text":null)"), std::string::npos);
+    caption("Null")->text = "was none";
+    EXPECT_EQ(Documents::Instantiate(*caption("Set"))->text, "");
+    caption("Set")->text.reset();
+    EXPECT_EQ(Documents::Instantiate(*caption("Set"))->text, std::nullopt);
+    EXPECT_EQ(Documents::Instantiate(*caption("Null"))->text, "was none");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -77,6 +78,31 @@ struct Serial<std::string> {
     static void Read(std::string& v, const nlohmann::json& j, SerialReader&) {
         if (!j.is_string()) throw SerialError("expected a string");
         v = j.get<std::string>();
+    }
+};
+
+// A value that may be absent: null in a document is none, and so is a member left out.
+template <class T>
+struct Serial<std::optional<T>> {
+    static void Copy(const std::optional<T>& from, std::optional<T>& to, const CloneMap& m) {
+        if (!from) {
+            to.reset();
+            return;
+        }
+        if (!to) to.emplace();
+        Serial<T>::Copy(*from, *to, m);
+    }
+    static nlohmann::json Write(const std::optional<T>& v, SerialWriter& w) {
+        return v ? Serial<T>::Write(*v, w) : nlohmann::json();
+    }
+    static void Read(std::optional<T>& v, const nlohmann::json& j, SerialReader& r) {
+        if (j.is_null()) {
+            v.reset();
+            return;
+        }
+        T value{};
+        Serial<T>::Read(value, j, r);
+        v = std::move(value);
     }
 };
 

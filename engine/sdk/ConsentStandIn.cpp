@@ -59,7 +59,7 @@ void ConsentStandIn::Update(const ConsentRequest& parameters, ConsentCallback do
             self._status = script.status;
             self._privacy = script.privacyOptions;
         }
-        self._log->Callback("UpdateDone", {script.error ? script.error->message : "no error"});
+        self._log->Callback("UpdateDone", {script.error ? script.error->message : "ok"});
         if (done.IsAlive()) done(script.error);
     });
 }
@@ -97,7 +97,7 @@ void ConsentStandIn::ShowForm(const char* name, ConsentFormScript script, Consen
     Later(delay, [callback, script = std::move(script), done = std::move(done)](ConsentStandIn& self) {
         ++self._formsShown;
         if (!script.error) self._status = script.statusAfter;
-        self._log->Callback(callback, {script.error ? script.error->message : "no error"});
+        self._log->Callback(callback, {script.error ? script.error->message : "ok"});
         if (done.IsAlive()) done(script.error);
     });
 }

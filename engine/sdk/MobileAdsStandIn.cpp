@@ -103,7 +103,7 @@ void MobileAdsStandIn::Load(MobileAdsFormat format, const std::string& adUnitId,
             error = script.error;
         }
         self._log->Callback(std::string("Load") + NameOf(format) + "Done",
-                            {adUnitId, ad ? "ad" : "no ad", error ? error->ToString() : "no error"});
+                            {adUnitId, ad ? "ad" : "no ad", error ? error->ToString() : "ok"});
         if (done.IsAlive()) done(ad, error);
     });
 }

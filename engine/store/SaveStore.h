@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/store/JsonFileStore.h"
@@ -25,6 +26,15 @@ public:
     template <class T>
     T Load(const std::string& key, T defaultValue = T{}) {
         T out = std::move(defaultValue);
+        _file.Read(key, StoreJson::TypeName<T>(), [&](const nlohmann::json& j) { out = StoreJson::Read<T>(j); });
+        return out;
+    }
+
+    // The stored value, or none when nothing is stored under key or (with the same warning as
+    // Load) what is stored is not a T: for callers whose fallback is itself "none".
+    template <class T>
+    std::optional<T> TryLoad(const std::string& key) {
+        std::optional<T> out;
         _file.Read(key, StoreJson::TypeName<T>(), [&](const nlohmann::json& j) { out = StoreJson::Read<T>(j); });
         return out;
     }

@@ -102,6 +102,17 @@ TEST_F(SaveStoreTest, ValuesOfEveryKindSurviveARestart) {
     EXPECT_EQ(raw["lastTimePlay"], "2026-03-01T11:30:00.0000000+02:00");
 }
 
+TEST_F(SaveStoreTest, TryLoadAnswersNoneForAMissingKeyAndForAValueOfAnotherType) {
+    SaveStore store(folder.Path());
+    store.Save("Unit", std::string("open-unit"));
+    store.Save("Count", 3);
+    EXPECT_EQ(store.TryLoad<std::string>("Unit"), "open-unit");
+    EXPECT_EQ(store.TryLoad<std::string>("Missing"), std::nullopt);
+    EXPECT_EQ(store.TryLoad<std::string>("Count"), std::nullopt);
+    EXPECT_EQ(store.TryLoad<bool>("Count"), std::nullopt);
+    EXPECT_EQ(store.TryLoad<std::int64_t>("Count"), 3);
+}
+
 TEST_F(SaveStoreTest, ALocalTimeKeepsItsInstantWhenTheZoneChanges) {
     SaveStore(folder.Path()).Save("lastTimePlay", clock->LocalNow());
     clock->SetLocalOffset(-5 * 3600 - 1800);
