@@ -17,6 +17,7 @@
 #include "foundation/ui/UIController.h"
 #include "phone/devices/FlashlightController.h"
 #include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/rating/RateManager.h"
 
 RINGLET_DEFINE_TYPE(PanelChat, "PanelChat") {
@@ -75,6 +76,14 @@ void ShowInterstitial(const std::string& placement) {
     if (auto* ads = AdsManager::Instance()) ads->ShowInterstitial(nullptr, placement);
 }
 
+void LogEvent(const std::string& name) {
+    if (auto* analytics = AnalyticsManager::Instance()) analytics->LogEvent(name);
+}
+
+void LogButton(const std::string& button) {
+    if (auto* analytics = AnalyticsManager::Instance()) analytics->LogEvent("ButtonClick", "ButtonName", button);
+}
+
 void CheckShowRate() {
     if (auto* rate = KX::Rate::RateManager::I()) rate->CheckShowRate();
 }
@@ -118,7 +127,10 @@ void PanelChat::Init(CharacterInfoSO* characterInfoSO, PanelBase* /*panelBase*/)
             }
             auto* chip = engine::Documents::Instantiate(*_suggestionTemplate, _suggestionPanel.Get());
             chip->Owner()->SetActive(true);
-            chip->Init(conversation.question, [this](const std::string& question) { CreateMyMessageBySuggestion(question); });
+            chip->Init(conversation.question, [this](const std::string& question) {
+                CreateMyMessageBySuggestion(question);
+                LogEvent("Chat_By_SGT");
+            });
         }
     }
     StartRoutine(ScrollChipsToTop(engine::Time::RealDelta()));
@@ -199,6 +211,8 @@ void PanelChat::Submit_OnClick(const std::string& content) {
             CreateMyMessage(question, true);
             SetTyping(true);
             CallAPI(question);
+            LogEvent("Chat_By_GPT");
+            LogButton("PanelChat_SubmitGPT");
         } else {
             engine::Log::Warning("PanelChat: a question was sent before a character was set", this);
         }
@@ -320,6 +334,7 @@ void PanelChat::CallVideoOnClick() {
     PlayLightHaptic();
     if (auto* registry = UIController::I()) registry->ShowByKey("PanelIncomingCall", {});
     ShowInterstitial("PanelChat_Call");
+    LogButton("PanelChat_Call");
 }
 
 void PanelChat::Back_OnClick() {
@@ -330,6 +345,7 @@ void PanelChat::Back_OnClick() {
     if (auto* registry = UIController::I()) registry->ShowPrePanel();
     Hide();
     ShowInterstitial("PanelChat_Back");
+    LogButton("PanelChat_Back");
 }
 
 void PanelChat::MoreSgt_OnClick() {
@@ -340,4 +356,5 @@ void PanelChat::MoreSgt_OnClick() {
         for (int i = 0; i < _suggestionPanel->ChildCount(); ++i) _suggestionPanel->GetChild(i)->Owner()->SetActive(true);
     CheckShowRate();
     ShowInterstitial("PanelChat_MoreSgt");
+    LogButton("PanelChat_MoreSgt");
 }

@@ -74,6 +74,7 @@ TEST_F(PanelChatTest, AChipIsAnsweredAfterOneSecondWithTheNameInPlaceOfEveryAt) 
     EXPECT_EQ(Bubbles(), (std::vector<Bubble>{{question, true}}));
     EXPECT_TRUE(chat->IsTyping());
     EXPECT_EQ(Plays("send"), 1);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"ButtonClick(ButtonName=SuggestionUI_Select)", "Chat_By_SGT()"}));
     Run(0.9);
     EXPECT_EQ(Bubbles().size(), 1u);
     Run(0.2);
@@ -116,6 +117,7 @@ TEST_F(PanelChatTest, TheLastChipShowsTheMoreButtonWhichBringsThemAllBack) {
     EXPECT_TRUE(more->IsActiveSelf());
     more->GetComponent<engine::ui::Button>()->Press();
     EXPECT_FALSE(more->IsActiveSelf());
+    EXPECT_EQ(Events().back(), "ButtonClick(ButtonName=PanelChat_MoreSgt)");
     EXPECT_EQ(Chips(), all);
 }
 
@@ -123,6 +125,7 @@ TEST_F(PanelChatTest, OnlySpacesTypedAddNothingSendNothingAndEmptyTheField) {
     Open(orla);
     Type("   \t  ");
     FramesFor(200ms);
+    EXPECT_TRUE(Events().empty());
     EXPECT_TRUE(Bubbles().empty());
     EXPECT_TRUE(Stored(orla).empty());
     EXPECT_FALSE(chat->IsTyping());
@@ -161,6 +164,7 @@ TEST_F(PanelChatTest, ATypedQuestionShowsTheBackendsAnswerLiterally) {
     backend->Script({.body = R"({"text": "<i>Nice</i> to meet you & hi"})"});
     Type("Tell me <b>something</b>");
     EXPECT_TRUE(chat->IsTyping());
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Chat_By_GPT()", "ButtonClick(ButtonName=PanelChat_SubmitGPT)"}));
     ASSERT_TRUE(FramesUntil([&] { return Bubbles().size() == 2; }));
     const std::vector<Bubble> expected = {{"Tell me <b>something</b>", true}, {"<i>Nice</i> to meet you & hi", false}};
     EXPECT_EQ(Bubbles(), expected);
@@ -338,6 +342,11 @@ TEST_F(PanelChatTest, BackLeavesTheChatAndABubbleCopiesItsText) {
     EXPECT_FALSE(chat->IsPreShow());
     EXPECT_FALSE(chat->IsShow());
     EXPECT_EQ(Plays("click"), 1);
+    EXPECT_EQ(Events().back(), "ButtonClick(ButtonName=PanelChat_Back)");
+
+    At("Canvas/PanelChat/Header/Call")->GetComponent<engine::ui::Button>()->Press();
+    EXPECT_EQ(Events().back(), "ButtonClick(ButtonName=PanelChat_Call)");
+    EXPECT_EQ(Plays("click"), 2);
 }
 
 // Without its certificate the screen still works; a typed question then ends with an error.

@@ -3,6 +3,7 @@
 #include "engine/object/SceneObject.h"
 #include "foundation/ui/UIController.h"
 #include "phone/chat/PanelChat.h"
+#include "services/analytics/AnalyticsManager.h"
 
 RINGLET_DEFINE_TYPE(SuggestionUI, "SuggestionUI") {
     type.Field("_bounds", &SuggestionUI::_bounds)
@@ -32,6 +33,7 @@ int SuggestionUI::GetCountChildActiveInParent() const {
 }
 
 void SuggestionUI::OnTap() {
+    if (auto* analytics = AnalyticsManager::Instance()) analytics->LogEvent("ButtonClick", "ButtonName", "SuggestionUI_Select");
     if (_callback) _callback(GetText());
     if (GetCountChildActiveInParent() == 1) {
         if (auto* registry = UIController::I())

@@ -14,6 +14,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "engine/device/AndroidRuntime.h"
 #include "engine/device/AndroidSystem.h"
 #include "engine/device/DeviceInfo.h"
@@ -24,11 +25,14 @@
 #include "engine/object/World.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneLoading.h"
+#include "engine/sdk/AnalyticsSdk.h"
+#include "engine/sdk/AnalyticsStandIn.h"
 #include "engine/testkit/EngineTest.h"
 #include "engine/ui/UIHierarchy.h"
 #include "foundation/persistence/DataManager.h"
 #include "foundation/ui/UIController.h"
 #include "phone/chat/PanelChat.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "tools/chat-backend/ChatBackend.h"
 #include "tools/chat-backend/DevCerts.h"
 
@@ -63,6 +67,7 @@ protected:
         engine::PackedResources::Clear();
         engine::PackedFiles::Reset();
         engine::DeviceInfo::Reset();
+        engine::AnalyticsSdk::Reset();
         EngineTest::TearDown();
         engine::AndroidRuntime::Reset();
     }
@@ -87,7 +92,12 @@ protected:
         engine::SceneLoading::LoadScene("Game", engine::SceneLoadMode::Additive);
         ASSERT_TRUE(RunUntil([] { return engine::SceneLoading::GetSceneByName("Game").IsValid(); }, 10)) << LogText();
         engine::SceneLoading::SetActiveScene(engine::SceneLoading::GetSceneByName("Game"));
-        Frame();
+        // Game time stands still while the ads start-up gathers consent, as at every start.
+        ASSERT_TRUE(RunUntil([] { return engine::Time::Scale() > 0; }, 60 * 40)) << LogText();
+        // The analytics facade, which the "Services" object carries in the app.
+        analytics = std::make_shared<engine::AnalyticsStandIn>();
+        engine::AnalyticsSdk::Set(analytics);
+        engine::SceneObject::Create("Services")->AddComponent<AnalyticsManager>();
         chat = UIController::I() ? UIController::I()->Get<PanelChat>() : nullptr;
         data = DataManager::I();
         ASSERT_NE(chat, nullptr) << LogText();
@@ -167,6 +177,12 @@ protected:
         for (auto& record : engine::AudioSource::PlayLog()) count += record.clip == clip;
         return count;
     }
+    // The analytics events sent, as "Name(param=value)".
+    std::vector<std::string> Events() const {
+        std::vector<std::string> sent;
+        for (auto& event : analytics->Events()) sent.push_back(event.ToString());
+        return sent;
+    }
     static int LightHaptics() {
         int count = 0;
         for (auto& call : engine::Haptics::Calls()) count += call.preset == engine::HapticPreset::LightImpact;
@@ -189,6 +205,7 @@ protected:
 
     static constexpr const char* kDeviceId = "device 7/\xC3\xBC";
     std::unique_ptr<tools::ChatBackend> backend;
+    std::shared_ptr<engine::AnalyticsStandIn> analytics;
     PanelChat* chat = nullptr;
     DataManager* data = nullptr;
 };
