@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/HostSettings.h"
+#include "engine/device/PackedFiles.h"
 #include "engine/object/Documents.h"
 #include "engine/object/PackedResources.h"
 #include "engine/object/World.h"
@@ -20,16 +22,19 @@ namespace {
 class AppScenesTest : public engine::EngineTest {
 protected:
     // The ads manager starts the mediation network once consent is given, which it is here; the
-    // network starts only with an SDK key, as the host's settings give it one.
+    // network starts only with an SDK key, as the host's settings give it one. The chat reads its
+    // certificate from the packed files where the host's defaults put them.
     void SetUp() override {
         EngineTest::SetUp();
         engine::MediationSettings mediation;
         mediation.sdkKey = "app-scenes-test-key";
         engine::MediationSdk::Set(std::make_shared<engine::MediationStandIn>(mediation));
+        engine::PackedFiles::SetFolder(HostSettings::Defaults()["packedFilesFolder"].get<std::string>());
     }
     void TearDown() override {
         engine::BuildList::Clear();
         engine::PackedResources::Clear();
+        engine::PackedFiles::Reset();
         EngineTest::TearDown();
     }
 };

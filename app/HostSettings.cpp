@@ -17,6 +17,7 @@
 #include "engine/core/Text.h"
 #include "engine/device/AppEnvironment.h"
 #include "engine/device/DeviceInfo.h"
+#include "engine/device/PackedFiles.h"
 #include "engine/device/Reachability.h"
 #include "engine/store/PosixFileSystem.h"
 #include "engine/store/PrefStore.h"
@@ -338,6 +339,8 @@ bool HostSettings::Apply(const json& s, std::string& error) {
     }
     engine::Settings::Replace(s);
     engine::AppEnvironment::SetDataFolder(data);
+    // The files packed with the app, the chat's client certificate among them.
+    engine::PackedFiles::SetFolder(s.value("packedFilesFolder", ""));
     engine::AppEnvironment::SetIdentifier(s.value("packageId", "com.example.ringlet"));
     engine::DeviceInfo::SetUniqueIdentifier(s.value("deviceId", ""));
     UtilGame::SetDecimalSeparator(s.value("decimalSeparator", "."));

@@ -9,12 +9,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
-#include "engine/net/ChatAnswer.h"
 #include "engine/net/Url.h"
 #include "tools/chat-backend/ChatBackend.h"
 #include "tools/chat-backend/DevCerts.h"
@@ -28,7 +28,6 @@ using std::chrono::steady_clock;
 using tools::ChatBackend;
 using tools::ChatScript;
 using tools::DevCerts;
-using Kind = ChatAnswer::Kind;
 
 const std::vector<std::string> ChatHeaders = {"Cache-Control: no-cache", "Accept: application/json",
                                               "Content-Type: application/json"};
@@ -120,39 +119,35 @@ struct OutcomeCase {
     int status;
     std::string body;
     std::string contentType;
-    Kind kind;
-    std::string text;
 };
 
 void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
 
 class HttpsClientOutcomeTest : public HttpsClientTest, public ::testing::WithParamInterface<OutcomeCase> {};
 
-TEST_P(HttpsClientOutcomeTest, AnswerReadsAsExpected) {
+// Whatever a 200 body holds, it arrives byte for byte; another status brings no body.
+TEST_P(HttpsClientOutcomeTest, AnswerArrivesAsSent) {
     const auto& c = GetParam();
     backend->Script({.status = c.status, .body = c.body, .contentType = c.contentType});
     auto result = Send(Request());
     EXPECT_EQ(result.outcome, HttpsOutcome::Response);
     EXPECT_EQ(result.status, c.status);
-    auto answer = ChatAnswer::From(result);
-    EXPECT_EQ(answer.kind, c.kind);
-    if (c.kind == Kind::Answer) {
-        EXPECT_EQ(answer.text, c.text);
-    }
+    EXPECT_EQ(result.IsOk(), c.status == 200);
+    EXPECT_EQ(result.body, c.status == 200 ? c.body : "");
 }
 
 const char* Html = "<!DOCTYPE html><html><body><h1>Welcome</h1></body></html>";
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, HttpsClientOutcomeTest,
-    ::testing::Values(OutcomeCase{"TextString", 200, R"({"text": "Hi"})", "application/json", Kind::Answer, "Hi"},
-                      OutcomeCase{"TextNumber", 200, R"({"text": 42})", "application/json", Kind::Answer, "42"},
-                      OutcomeCase{"NoText", 200, R"({"reply": "Hi"})", "application/json", Kind::Error, ""},
-                      OutcomeCase{"ServerError", 500, R"({"text": "Hi"})", "application/json", Kind::Error, ""},
-                      OutcomeCase{"NotFound", 404, R"({"text": "Hi"})", "application/json", Kind::Error, ""},
-                      OutcomeCase{"Array", 200, R"(["Hi"])", "application/json", Kind::Fault, ""},
-                      OutcomeCase{"EmptyBody", 200, "", "application/json", Kind::Fault, ""},
-                      OutcomeCase{"HtmlPage", 200, Html, "text/html", Kind::Fault, ""}),
+    ::testing::Values(OutcomeCase{"TextString", 200, R"({"text": "Hi"})", "application/json"},
+                      OutcomeCase{"TextNumber", 200, R"({"text": 42})", "application/json"},
+                      OutcomeCase{"NoText", 200, R"({"reply": "Hi"})", "application/json"},
+                      OutcomeCase{"ServerError", 500, R"({"text": "Hi"})", "application/json"},
+                      OutcomeCase{"NotFound", 404, R"({"text": "Hi"})", "application/json"},
+                      OutcomeCase{"Array", 200, R"(["Hi"])", "application/json"},
+                      OutcomeCase{"EmptyBody", 200, "", "application/json"},
+                      OutcomeCase{"HtmlPage", 200, Html, "text/html"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HttpsClientTest, OtherStatusIsReportedWithoutWaitingForItsBody) {
@@ -189,7 +184,6 @@ TEST_F(HttpsClientTest, TransportFailuresAreErrors) {
         auto start = steady_clock::now();
         auto result = Send(request);
         EXPECT_EQ(result.outcome, HttpsOutcome::TransportFailure);
-        EXPECT_EQ(ChatAnswer::From(result).kind, Kind::Error);
         EXPECT_LT(steady_clock::now() - start, 2s);
         // The address is logged without its query, which holds what the user typed.
         auto url = Url::ForLog(c.url);
@@ -252,9 +246,6 @@ TEST_F(HttpsClientTest, AnswerPastTheCapStopsTheTransferAsTooLarge) {
                                   std::to_string(request.options.maxAnswerBytes) + " bytes";
         EXPECT_EQ(result.error, error);
         EXPECT_TRUE(log.Contains(LogLevel::Warning, error));
-        auto answer = ChatAnswer::From(result);
-        EXPECT_EQ(answer.kind, Kind::Fault);
-        EXPECT_EQ(answer.text, error);
         if (c.serverSeesTheHangUp) {
             EXPECT_TRUE(server.WaitForAnswersCutShort(1, 3s));
         }
@@ -307,7 +298,6 @@ TEST_F(HttpsClientTest, CertificateThatDoesNotOpenIsAFaultAndNothingIsSent) {
         auto result = Send(request);
         EXPECT_EQ(result.outcome, HttpsOutcome::Fault);
         EXPECT_THAT(result.error, ::testing::StartsWith("HTTPS GET " + Url::ForLog(request.url) + " not sent: "));
-        EXPECT_EQ(ChatAnswer::From(result).kind, Kind::Fault);
         EXPECT_THAT(result.error, ::testing::Not(::testing::HasSubstr(c.certificate.password)));
         for (const auto& entry : log.Entries())
             EXPECT_THAT(entry.text, ::testing::Not(::testing::HasSubstr(c.certificate.password)));
@@ -339,7 +329,6 @@ TEST_F(HttpsClientTest, ServerThatCannotBeVerifiedFailsTheHandshake) {
         request.options.caFile = c.caFile;
         auto result = Send(request);
         EXPECT_EQ(result.outcome, HttpsOutcome::TransportFailure);
-        EXPECT_EQ(ChatAnswer::From(result).kind, Kind::Error);
         EXPECT_TRUE(other.Requests().empty());
     }
 }
@@ -362,7 +351,7 @@ TEST_F(HttpsClientTest, RequestLineAndHeadersArriveExactlyInOrder) {
     EXPECT_FALSE(op->IsDone());
     ASSERT_TRUE(DrainUntil([&] { return op->IsDone(); }));
     // Unscripted, the backend answers by its rules.
-    EXPECT_EQ(ChatAnswer::From(op->Result()).text, "Hello! Nice to hear from you.");
+    EXPECT_EQ(nlohmann::json::parse(op->Result().body).value("text", ""), "Hello! Nice to hear from you.");
     auto requests = backend->Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].requestLine, "GET /chat?prompt=hello&level=2&user=u1 HTTP/1.1");
@@ -402,7 +391,7 @@ TEST_F(HttpsClientTest, SeveralInFlightCompleteOnTheMainThreadInArrivalOrder) {
     for (auto prompt : {"slow", "fast"})
         client.Get(Request(std::string("/chat?prompt=") + prompt), {}, [&](const HttpsResult& r) {
             allOnMain = allOnMain && std::this_thread::get_id() == mainThread;
-            order.push_back(ChatAnswer::From(r).text);
+            order.push_back(nlohmann::json::parse(r.body).value("text", ""));
         });
     ASSERT_TRUE(DrainUntil([&] { return order.size() == 2; }));
     EXPECT_EQ(order, (std::vector<std::string>{"fast", "slow"}));

@@ -223,6 +223,9 @@ protected:
 TEST_F(PackedNotificationsTest, TheManagersSceneSchedulesThirtyRemindersWordedFromThePackedTexts) {
     const std::string assets = std::string(RINGLET_SOURCE_DIR) + "/assets";
     ASSERT_EQ(engine::AssetFolder::Load(assets), 0);
+    // The folder also holds the assets of the phone and the games, whose types this program
+    // does not link; what counts here is the managers scene below.
+    Logged().Clear();
     auto* config = dynamic_cast<NotificationConfig*>(engine::World::Get().FindAsset("NotificationConfig"));
     ASSERT_NE(config, nullptr);
     ASSERT_FALSE(config->NotiContents().empty());

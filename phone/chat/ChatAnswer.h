@@ -4,8 +4,6 @@
 
 #include "engine/net/HttpsResult.h"
 
-namespace engine {
-
 // How the chat backend's answer to one question reads: a reply, an error the chat screen handles
 // (it may ask again), or a fault that ends the request with a logged error and no callback.
 struct ChatAnswer {
@@ -20,7 +18,5 @@ struct ChatAnswer {
     // A whole result: a fault stays a fault, and so does an answer too large to read (no chat
     // answer comes near the cap, so asking again would only bring the same); a transport failure
     // or a status other than 200 is an error, a 200 is read by Parse.
-    static ChatAnswer From(const HttpsResult& result);
+    static ChatAnswer From(const engine::HttpsResult& result);
 };
-
-}  // namespace engine

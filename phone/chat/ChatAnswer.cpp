@@ -1,14 +1,12 @@
-#include "engine/net/ChatAnswer.h"
+#include "phone/chat/ChatAnswer.h"
 
 #include "engine/core/JsonReading.h"
-
-namespace engine {
 
 ChatAnswer ChatAnswer::Parse(std::string_view body) {
     // Ordered, so that an object given as "text" prints its members as they came. The depth limit
     // also bounds the recursive dump of a "text" that is not a string.
-    auto parsed = JsonReading::ParseOrdered(body);
-    if (parsed.refusal == JsonReading::Refusal::NotJson) return {Kind::Fault, "chat answer is not JSON"};
+    auto parsed = engine::JsonReading::ParseOrdered(body);
+    if (parsed.refusal == engine::JsonReading::Refusal::NotJson) return {Kind::Fault, "chat answer is not JSON"};
     if (!parsed.Read()) return {Kind::Fault, "chat answer is " + parsed.Why()};
     const auto& json = parsed.value;
     if (!json.is_object()) return {Kind::Fault, "chat answer is not a JSON object"};
@@ -17,17 +15,15 @@ ChatAnswer ChatAnswer::Parse(std::string_view body) {
     return {Kind::Answer, text->is_string() ? text->get<std::string>() : text->dump()};
 }
 
-ChatAnswer ChatAnswer::From(const HttpsResult& result) {
+ChatAnswer ChatAnswer::From(const engine::HttpsResult& result) {
     switch (result.outcome) {
-        case HttpsOutcome::Fault:
-        case HttpsOutcome::TooLarge:
+        case engine::HttpsOutcome::Fault:
+        case engine::HttpsOutcome::TooLarge:
             return {Kind::Fault, result.error};
-        case HttpsOutcome::TransportFailure:
+        case engine::HttpsOutcome::TransportFailure:
             return {Kind::Error, {}};
-        case HttpsOutcome::Response:
+        case engine::HttpsOutcome::Response:
             break;
     }
     return result.status == 200 ? Parse(result.body) : ChatAnswer{Kind::Error, {}};
 }
-
-}  // namespace engine

@@ -1,0 +1,3 @@
+#include "phone/characters/MessageSgtInfoSO.h"
+
+RINGLET_DEFINE_TYPE(MessageSgtInfoSO, "MessageSgtInfoSO") { type.Field("chatConfigs", &MessageSgtInfoSO::chatConfigs); }
