@@ -1,6 +1,9 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "app/HostSettings.h"
+#include "engine/core/Settings.h"
 #include "engine/device/PackedFiles.h"
 #include "engine/object/Documents.h"
 #include "engine/object/PackedResources.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/world/WorldCamera.h"
 #include "foundation/events/EventChannels.h"
+#include "services/analytics/Bootstrapper3rd.h"
 
 namespace {
 
@@ -31,7 +35,16 @@ protected:
         engine::MediationSdk::Set(std::make_shared<engine::MediationStandIn>(mediation));
         engine::PackedFiles::SetFolder(HostSettings::Defaults()["packedFilesFolder"].get<std::string>());
     }
+    // The app's documents, then the services object, as the host starts them; attribution
+    // starts with a development key from the variable its setting names.
+    static void LoadTheApp() {
+        ::setenv("RINGLET_APP_SCENES_ATTRIBUTION_KEY", "app-scenes-test-key", 1);
+        engine::Settings::Set("attribution/devKeyEnv", "RINGLET_APP_SCENES_ATTRIBUTION_KEY");
+        ASSERT_EQ(engine::AssetFolder::Load(std::string(RINGLET_SOURCE_DIR) + "/assets"), 0);
+        Bootstrapper3rd::Execute();
+    }
     void TearDown() override {
+        ::unsetenv("RINGLET_APP_SCENES_ATTRIBUTION_KEY");
         engine::BuildList::Clear();
         engine::PackedResources::Clear();
         engine::PackedFiles::Reset();
@@ -40,7 +53,7 @@ protected:
 };
 
 TEST_F(AppScenesTest, InitialisationSceneReachesSceneReadyWithTheGameSceneActive) {
-    ASSERT_EQ(engine::AssetFolder::Load(std::string(RINGLET_SOURCE_DIR) + "/assets"), 0);
+    LoadTheApp();
     auto* ready = dynamic_cast<VoidEventChannelSO*>(engine::World::Get().FindAsset("SceneReadyChannel"));
     ASSERT_NE(ready, nullptr);
     bool sceneReady = false;
@@ -61,7 +74,7 @@ TEST_F(AppScenesTest, InitialisationSceneReachesSceneReadyWithTheGameSceneActive
 
 // World heights on the game canvas are the main camera's: its view is ten units high.
 TEST_F(AppScenesTest, TheGameCanvasIsDrawnThroughTheMainCamera) {
-    ASSERT_EQ(engine::AssetFolder::Load(std::string(RINGLET_SOURCE_DIR) + "/assets"), 0);
+    LoadTheApp();
     engine::SceneLoading::LoadAsync(0);
     ASSERT_TRUE(RunUntil([] { return engine::World::Get().ActiveScene()->GetName() == "Game"; }, 60 * 20));
     Frame();

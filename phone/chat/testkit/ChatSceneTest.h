@@ -3,6 +3,7 @@
 // the chat screen pointed at an in-process loopback chat backend with the development
 // certificates, and helpers that read what the chat shows, stores and plays.
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,12 +28,15 @@
 #include "engine/scene/SceneLoading.h"
 #include "engine/sdk/AnalyticsSdk.h"
 #include "engine/sdk/AnalyticsStandIn.h"
+#include "engine/sdk/MediationSdk.h"
+#include "engine/sdk/MediationStandIn.h"
 #include "engine/testkit/EngineTest.h"
 #include "engine/ui/UIHierarchy.h"
 #include "foundation/persistence/DataManager.h"
 #include "foundation/ui/UIController.h"
 #include "phone/chat/PanelChat.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/Bootstrapper3rd.h"
 #include "tools/chat-backend/ChatBackend.h"
 #include "tools/chat-backend/DevCerts.h"
 
@@ -82,10 +86,20 @@ protected:
                                      {"caFile", tools::DevCerts::Path("ca.pem")},
                                      {"connectTimeout", 2},
                                      {"totalTimeout", 5}}},
-                                   {"footageBaseUrl", "https://footage.example.invalid/test-brelt-call/"}});
+                                   {"footageBaseUrl", "https://footage.example.invalid/test-brelt-call/"},
+                                   {"attribution", {{"devKeyEnv", "RINGLET_CHAT_TEST_ATTRIBUTION_KEY"}}}});
+        ::setenv("RINGLET_CHAT_TEST_ATTRIBUTION_KEY", "chat-test-key", 1);
     }
 
     void LoadGameScene() {
+        // The services object as the host starts it, with the analytics stand-in the tests read
+        // and a mediation network that has its key.
+        analytics = std::make_shared<engine::AnalyticsStandIn>();
+        engine::AnalyticsSdk::Set(analytics);
+        engine::MediationSettings mediation;
+        mediation.sdkKey = "chat-test-key";
+        engine::MediationSdk::Set(std::make_shared<engine::MediationStandIn>(mediation));
+        Bootstrapper3rd::Execute();
         // Each load happens at a frame boundary; the second waits for the first.
         engine::SceneLoading::LoadScene("PersistentManagers");
         ASSERT_TRUE(RunUntil([] { return engine::SceneLoading::GetSceneByName("PersistentManagers").IsValid(); }, 10));
@@ -94,10 +108,6 @@ protected:
         engine::SceneLoading::SetActiveScene(engine::SceneLoading::GetSceneByName("Game"));
         // Game time stands still while the ads start-up gathers consent, as at every start.
         ASSERT_TRUE(RunUntil([] { return engine::Time::Scale() > 0; }, 60 * 40)) << LogText();
-        // The analytics facade, which the "Services" object carries in the app.
-        analytics = std::make_shared<engine::AnalyticsStandIn>();
-        engine::AnalyticsSdk::Set(analytics);
-        engine::SceneObject::Create("Services")->AddComponent<AnalyticsManager>();
         chat = UIController::I() ? UIController::I()->Get<PanelChat>() : nullptr;
         data = DataManager::I();
         ASSERT_NE(chat, nullptr) << LogText();
