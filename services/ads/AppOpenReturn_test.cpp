@@ -49,7 +49,7 @@ TEST_F(AppOpenReturnTest, ARoutineStartsOnlyWhenEveryRuleOnReturnAllows) {
 }
 
 TEST_F(AppOpenReturnTest, RemovedAdsShowNoAppOpenAd) {
-    if (!StoreRemoveAds()) GTEST_SKIP() << "the ads manager does not read the stored remove-ads switch yet";
+    ASSERT_TRUE(StoreRemoveAds());
     EXPECT_FALSE(ads->IsCanShowAOA());
     EXPECT_FALSE(ads->IsCanShowAOAInGame());
     ReturnAfter(3600);
@@ -175,7 +175,7 @@ TEST_F(AppOpenReturnTest, AtTheAppStartTheAdWaitsForTheSecondRun) {
 }
 
 TEST_F(AppOpenReturnTest, FromTheSecondRunTheStartAdShowsWithoutAskingTheSwitch) {
-    if (!StoreStarts(2)) GTEST_SKIP() << "the ads manager does not read the stored start count yet";
+    ASSERT_TRUE(StoreStarts(2));
     SetRemote("open_ad_on_off", false);
     LoadAdAndWait();
     ads->ShowAOA(true);

@@ -94,6 +94,7 @@ protected:
     static engine::DateTime UtcNow() { return engine::Clock::Get().UtcNow(); }
 
     // The ads manager's stored values are its own; these answer whether it reads them back.
+    // Stores the value and answers whether the ads manager reads it back.
     bool StoreStarts(int count) {
         engine::SaveStore::Current().Save("CountOpenGame", count);
         return ads->CountOpenGame() == count;
