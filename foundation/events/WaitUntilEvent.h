@@ -38,12 +38,12 @@ private:
     engine::Event<void(A...)>* Event() const { return static_cast<engine::Event<void(A...)>*>(TargetEvent()); }
 
     void Callback(A... values) {
-        if (IsCompleted()) return;
+        // Out first, so that a callback raising the event again is not heard a second time.
+        if (auto* event = Event()) event->Remove(eventDelegate);
         if constexpr (sizeof...(A) > 0) {
             if (_callback) _callback(values...);
             _result = std::tuple<A...>(values...);
         }
-        if (auto* event = Event()) event->Remove(eventDelegate);
         Complete();
     }
 

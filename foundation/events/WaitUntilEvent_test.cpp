@@ -92,6 +92,17 @@ TEST_F(WaitUntilEventTest, TheFirstRaisingCountsAndLaterOnesAreIgnored) {
     EXPECT_EQ(waiting->steps, (std::vector<std::string>{"done"}));
 }
 
+TEST_F(WaitUntilEventTest, ACallbackThatRaisesTheEventAgainIsCalledOnce) {
+    int calls = 0;
+    auto waiter = std::make_shared<WaitUntilEvent<int>>(door, "Knocked", [&](int n) {
+        ++calls;
+        if (n < 3) door->Knocked.Invoke(n + 1);
+    });
+    door->Knocked.Invoke(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(waiter->Result(), std::tuple<int>(1));
+}
+
 TEST_F(WaitUntilEventTest, AWaiterThatGoesFirstLeavesNoHandlerBehind) {
     {
         WaitUntilEvent<int> waiter(door, "Knocked");

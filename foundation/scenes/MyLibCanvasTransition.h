@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/loop/Routine.h"
+#include "engine/object/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/core/MyBehaviour.h"
 

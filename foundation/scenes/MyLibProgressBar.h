@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/loop/Routine.h"
 #include "engine/object/AnchoredTransform.h"
+#include "engine/object/SceneObject.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/DesignerEvent.h"
 #include "engine/ui/Slider.h"
