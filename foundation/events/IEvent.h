@@ -1,0 +1,4 @@
+#pragma once
+
+// Marks the types that travel on a Bus.
+struct IEvent {};

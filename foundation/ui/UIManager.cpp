@@ -1,0 +1,3 @@
+#include "foundation/ui/UIManager.h"
+
+RINGLET_DEFINE_TYPE(UIManager, "UIManager") {}
