@@ -82,8 +82,11 @@ HostServices::HostServices(const nlohmann::json& settings, Transcript& transcrip
     auto consent = std::make_shared<engine::ConsentStandIn>(scripted.consent);
     engine::ConsentService::Set(consent);
 
+    // What a person notices of the ad networks: their start and every full-screen ad.
     auto adShown = [](const SdkLogEntry& e) {
-        return e.kind == SdkLogKind::Callback && AnyOf(e.name, {"Displayed", "Hidden", "Reward", "Opened", "Closed", "Failed"});
+        if (e.kind == SdkLogKind::Call) return AnyOf(e.name, {"InitializeSdk", "Initialize"});
+        return e.kind == SdkLogKind::Callback &&
+               AnyOf(e.name, {"SdkInitialized", "InitializeDone", "Displayed", "Hidden", "Reward", "Opened", "Closed", "Failed"});
     };
     Follow(mediationSdk.get(), _transcript, "ad", adShown);
     Follow(mobileAds.get(), _transcript, "ad", adShown);
