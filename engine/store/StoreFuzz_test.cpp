@@ -10,6 +10,7 @@
 #include "engine/store/AtomicFile.h"
 #include "engine/store/PrefStore.h"
 #include "engine/store/SaveStore.h"
+#include "engine/testkit/ByteEdits.h"
 #include "engine/testkit/TestFolder.h"
 
 namespace engine {
@@ -46,22 +47,12 @@ public:
     // One to three of: a flipped bit, an inserted byte, a deleted run, a cut, a repeated slice,
     // deep nesting put in where a value starts.
     std::string Mutated(std::string text) {
+        ByteEdits edits(_random);
         for (std::size_t n = 1 + Below(3); n > 0; --n) {
-            const std::size_t at = text.empty() ? 0 : Below(text.size());
-            switch (Below(6)) {
-                case 0:
-                    if (!text.empty()) text[at] = static_cast<char>(text[at] ^ (1 << Below(8)));
-                    break;
-                case 1: text.insert(at, 1, RandomByte()); break;
-                case 2: text.erase(at, 1 + Below(8)); break;
-                case 3: text.resize(at); break;
-                case 4: {
-                    const std::size_t from = text.empty() ? 0 : Below(text.size());
-                    text.insert(at, text.substr(from, Below(32)));
-                    break;
-                }
-                default: text = Deepened(std::move(text));
-            }
+            const std::size_t at = edits.Place(text);
+            const std::size_t kind = Below(ByteEdits::kKinds + 1);
+            if (kind < ByteEdits::kKinds) edits.Apply(text, kind, at, 32);
+            else text = Deepened(std::move(text));
         }
         return text;
     }
@@ -86,7 +77,6 @@ public:
     }
 
 private:
-    char RandomByte() { return static_cast<char>(Below(256)); }
     std::size_t DeepDepth() {
         static const std::size_t depths[] = {kLimit - 4, kLimit - 3, kLimit - 2, kLimit - 1,
                                              kLimit,     kLimit + 1, 3000,       20000};

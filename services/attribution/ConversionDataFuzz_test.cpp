@@ -12,6 +12,7 @@
 #include "engine/sdk/AttributionTable.h"
 #include "engine/store/PosixFileSystem.h"
 #include "engine/store/SaveStore.h"
+#include "engine/testkit/ByteEdits.h"
 #include "engine/testkit/HostileJson.h"
 #include "services/attribution/AppsFlyerManager.h"
 #include "services/attribution/AttributionTestBase.h"
@@ -42,23 +43,18 @@ public:
         std::string text = kSamples[Below(std::size(kSamples))];
         if (Below(2)) text = WithMediaSource(text);
         if (Below(3) == 0) return text;
+        engine::ByteEdits edits(_random);
         for (std::size_t n = 1 + Below(2); n > 0; --n) {
-            const std::size_t at = text.empty() ? 0 : Below(text.size());
-            switch (Below(6)) {
-                case 0:
-                    if (!text.empty()) text[at] = static_cast<char>(text[at] ^ (1 << Below(8)));
-                    break;
-                case 1: text.insert(at, 1, static_cast<char>(Below(256))); break;
-                case 2: text.erase(at, 1 + Below(8)); break;
-                case 3: text.resize(at); break;
-                case 4: text.insert(at, text.substr(text.empty() ? 0 : Below(text.size()), Below(24))); break;
-                default: {
-                    const std::size_t colon = text.find(':', at);
-                    const std::size_t depth = Depth();
-                    text.insert(colon == std::string::npos ? 0 : colon + 1,
-                                std::string(depth, '[') + (Below(2) ? std::string(depth, ']') : "") + ",\"zz\":");
-                }
+            const std::size_t at = edits.Place(text);
+            const std::size_t kind = Below(engine::ByteEdits::kKinds + 1);
+            if (kind < engine::ByteEdits::kKinds) {
+                edits.Apply(text, kind, at, 24);
+                continue;
             }
+            const std::size_t colon = text.find(':', at);
+            const std::size_t depth = Depth();
+            text.insert(colon == std::string::npos ? 0 : colon + 1,
+                        std::string(depth, '[') + (Below(2) ? std::string(depth, ']') : "") + ",\"zz\":");
         }
         return text;
     }

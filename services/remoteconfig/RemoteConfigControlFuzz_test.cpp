@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/core/JsonReading.h"
+#include "engine/testkit/ByteEdits.h"
 #include "engine/testkit/HostileJson.h"
 #include "services/remoteconfig/testkit/RemoteConfigTest.h"
 
@@ -55,18 +56,8 @@ protected:
     }
     // One to three of: a flipped bit, an inserted byte, a deleted run, a cut, a repeated slice.
     std::string Mutated(std::string text) {
-        for (std::size_t n = 1 + Below(3); n > 0; --n) {
-            const std::size_t at = text.empty() ? 0 : Below(text.size());
-            switch (Below(5)) {
-                case 0:
-                    if (!text.empty()) text[at] = static_cast<char>(text[at] ^ (1 << Below(8)));
-                    break;
-                case 1: text.insert(at, 1, static_cast<char>(Below(256))); break;
-                case 2: text.erase(at, 1 + Below(8)); break;
-                case 3: text.resize(at); break;
-                default: text.insert(at, text.substr(text.empty() ? 0 : Below(text.size()), Below(40)));
-            }
-        }
+        engine::ByteEdits edits(_random);
+        for (std::size_t n = 1 + Below(3); n > 0; --n) edits.Any(text, 40);
         return text;
     }
 
