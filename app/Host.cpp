@@ -18,7 +18,7 @@
 #include "engine/device/AppEnvironment.h"
 #include "engine/device/Reachability.h"
 #include "engine/loop/Engine.h"
-#include "engine/media/ScreenCapture.h"
+#include "engine/media/ScreenSnapshot.h"
 #include "engine/scene/AssetFolder.h"
 #include "engine/scene/SceneLoading.h"
 #include "engine/store/SaveStore.h"
@@ -239,7 +239,7 @@ bool Host::Execute(const std::string& line) {
 }
 
 engine::CaptureOutcome Host::Capture(const std::string& file) {
-    auto task = engine::ScreenCapture::CaptureToFile(file);
+    auto task = engine::ScreenSnapshot::CaptureToFile(file);
     // The file is written at the end of this frame and the task completes in the next one.
     for (int i = 0; i < kCaptureFrames && !task.IsCompleted() && !engine::Engine::HasQuit(); ++i) Frame();
     if (task.IsCompleted()) return task.Result();

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-class WebCamTextureTest : public EngineTest {};
+class CameraFeedTest : public EngineTest {};
 
 // The app's way of finding the front camera: the first device, in the platform's order, that
 // faces the user.
@@ -20,7 +20,7 @@ std::optional<std::string> FirstFrontCamera() {
     return std::nullopt;
 }
 
-TEST_F(WebCamTextureTest, FrontCameraIsChosenFromTheDeviceList) {
+TEST_F(CameraFeedTest, FrontCameraIsChosenFromTheDeviceList) {
     CameraInfoSpec back{"back", false};
     CameraInfoSpec front{"front", true};
     CameraInfoSpec wide{"front-wide", true};
@@ -43,14 +43,14 @@ TEST_F(WebCamTextureTest, FrontCameraIsChosenFromTheDeviceList) {
     }
 }
 
-TEST_F(WebCamTextureTest, HostDefaultsListABackThenAFrontCamera) {
+TEST_F(CameraFeedTest, HostDefaultsListABackThenAFrontCamera) {
     auto d = CameraFeed::Devices();
     ASSERT_EQ(d.size(), 2u);
     EXPECT_FALSE(d[0].isFrontFacing);
     EXPECT_TRUE(d[1].isFrontFacing);
 }
 
-TEST_F(WebCamTextureTest, PictureTakesTheRequestedOrTheCamerasSizeOnceItArrives) {
+TEST_F(CameraFeedTest, PictureTakesTheRequestedOrTheCamerasSizeOnceItArrives) {
     CameraInfoSpec front{"front", true, 1920, 1080, true, 270, 2};
     CameraFeed::SetDevices({front});
     auto requested = CameraFeed::Create("front", 320, 570);
@@ -82,7 +82,7 @@ TEST_F(WebCamTextureTest, PictureTakesTheRequestedOrTheCamerasSizeOnceItArrives)
     EXPECT_EQ(native->Height(), 1080);
 }
 
-TEST_F(WebCamTextureTest, CameraWhosePermissionIsDeniedOpensOnceItIsGranted) {
+TEST_F(CameraFeedTest, CameraWhosePermissionIsDeniedOpensOnceItIsGranted) {
     Permissions::Reset();
     CameraFeed::SetPermissionCheck([] { return Permissions::HasUserAuthorized(Permissions::kCamera); });
     std::shared_ptr<CameraFeed> front;
@@ -123,7 +123,7 @@ TEST_F(WebCamTextureTest, CameraWhosePermissionIsDeniedOpensOnceItIsGranted) {
     Permissions::Reset();
 }
 
-TEST_F(WebCamTextureTest, OneCameraServesOneTextureAtATime) {
+TEST_F(CameraFeedTest, OneCameraServesOneTextureAtATime) {
     auto first = CameraFeed::Create("Camera 1");
     auto second = CameraFeed::Create("Camera 1");
     first->Play();
@@ -142,7 +142,7 @@ TEST_F(WebCamTextureTest, OneCameraServesOneTextureAtATime) {
     EXPECT_TRUE(third->IsPlaying());
 }
 
-TEST_F(WebCamTextureTest, UnknownCameraNameIsAnError) {
+TEST_F(CameraFeedTest, UnknownCameraNameIsAnError) {
     auto cam = CameraFeed::Create("Camera 7");
     cam->Play();
     EXPECT_FALSE(cam->IsPlaying());
@@ -154,7 +154,7 @@ TEST_F(WebCamTextureTest, UnknownCameraNameIsAnError) {
     EXPECT_FALSE(none->IsPlaying());
 }
 
-TEST_F(WebCamTextureTest, PauseKeepsThePictureAndPlayGoesOn) {
+TEST_F(CameraFeedTest, PauseKeepsThePictureAndPlayGoesOn) {
     auto cam = CameraFeed::Create("Camera 0", 640, 480);
     cam->Play();
     Frame();

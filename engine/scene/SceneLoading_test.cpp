@@ -19,7 +19,7 @@ protected:
 };
 RINGLET_DEFINE_TYPE(Marker, "Tests.Marker") {}
 
-class SceneManagerTest : public EngineTest {
+class SceneLoadingTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(SceneManagerTest, ProgressHoldsAtExactlyPointNineUntilActivationIsAllowed) {
+TEST_F(SceneLoadingTest, ProgressHoldsAtExactlyPointNineUntilActivationIsAllowed) {
     auto op = SceneLoading::LoadAsync("Game", SceneLoadMode::Additive);
     op->SetActivationAllowed(false);
     std::vector<float> seen;
@@ -62,7 +62,7 @@ TEST_F(SceneManagerTest, ProgressHoldsAtExactlyPointNineUntilActivationIsAllowed
     EXPECT_EQ(gHooks, (std::vector<std::string>{"GameA.OnCreate", "GameB.OnCreate", "GameA.OnEnable", "GameB.OnEnable"}));
 }
 
-TEST_F(SceneManagerTest, SingleModeReplacesAllButPersistentObjects) {
+TEST_F(SceneLoadingTest, SingleModeReplacesAllButPersistentObjects) {
     SceneLoading::LoadAsync("Init");
     RunUntil([] { return SceneLoading::GetSceneByName("Init").IsValid(); });
     Frame();
@@ -81,7 +81,7 @@ TEST_F(SceneManagerTest, SingleModeReplacesAllButPersistentObjects) {
     EXPECT_EQ(SceneLoading::GetActiveScene().GetName(), "Game");
 }
 
-TEST_F(SceneManagerTest, AdditiveLoadsAndUnloadByName) {
+TEST_F(SceneLoadingTest, AdditiveLoadsAndUnloadByName) {
     auto a = SceneLoading::LoadAsync("Managers", SceneLoadMode::Additive);
     auto b = SceneLoading::LoadAsync("Game", SceneLoadMode::Additive);  // two loads at once
     RunUntil([&] { return a->IsDone() && b->IsDone(); });
@@ -93,7 +93,7 @@ TEST_F(SceneManagerTest, AdditiveLoadsAndUnloadByName) {
     EXPECT_TRUE(SceneLoading::GetSceneByName("Game").IsValid());
 }
 
-TEST_F(SceneManagerTest, UnknownSceneLogsAnErrorAndLoadsNothing) {
+TEST_F(SceneLoadingTest, UnknownSceneLogsAnErrorAndLoadsNothing) {
     int before = SceneLoading::SceneCount();
     auto op = SceneLoading::LoadAsync("Nowhere");
     EXPECT_TRUE(op->IsDone());

@@ -1,4 +1,4 @@
-#include "engine/media/ScreenCapture.h"
+#include "engine/media/ScreenSnapshot.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -64,7 +64,7 @@ std::string ReadAll(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class ScreenCaptureTest : public EngineTest {
+class ScreenSnapshotTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -80,7 +80,7 @@ protected:
     }
     // Captures into `file` and runs frames until the capture's task completes.
     CaptureOutcome Capture(const fs::path& file) {
-        Task<CaptureOutcome> task = ScreenCapture::CaptureToFile(file);
+        Task<CaptureOutcome> task = ScreenSnapshot::CaptureToFile(file);
         EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, 10));
         return task.IsCompleted() ? task.Result() : CaptureOutcome{};
     }
@@ -96,7 +96,7 @@ protected:
     fs::path _file;
 };
 
-TEST_F(ScreenCaptureTest, TheFileIsAPictureOfTheScreensSizeWithImagesInTheirRectangles) {
+TEST_F(ScreenSnapshotTest, TheFileIsAPictureOfTheScreensSizeWithImagesInTheirRectangles) {
     Box(Root(), "Red", {2, 2, 10, 8}, Color::Red());
     CaptureOutcome outcome = Capture(_file);
     ASSERT_TRUE(outcome.Succeeded()) << outcome.error;
@@ -114,7 +114,7 @@ TEST_F(ScreenCaptureTest, TheFileIsAPictureOfTheScreensSizeWithImagesInTheirRect
     EXPECT_EQ(p.InkIn(0, 0, 40, 30), 80);
 }
 
-TEST_F(ScreenCaptureTest, LaterObjectsAndHigherCanvasesAreDrawnOverEarlierOnes) {
+TEST_F(ScreenSnapshotTest, LaterObjectsAndHigherCanvasesAreDrawnOverEarlierOnes) {
     ui::Canvas* top = MakeCanvas("Top", 5);
     Box(top->GetTransform(), "Blue", {0, 0, 4, 4}, Color::Blue());
     Box(Root(), "Red", {0, 0, 8, 8}, Color::Red());
@@ -125,7 +125,7 @@ TEST_F(ScreenCaptureTest, LaterObjectsAndHigherCanvasesAreDrawnOverEarlierOnes) 
     EXPECT_EQ(p.At(3, 3), (Rgb{0, 0, 255}));  // the canvas of higher order, created first
 }
 
-TEST_F(ScreenCaptureTest, AlphaBlendsTheImageColourAndTheCanvasGroupsAbove) {
+TEST_F(ScreenSnapshotTest, AlphaBlendsTheImageColourAndTheCanvasGroupsAbove) {
     Box(Root(), "Red", {0, 0, 20, 10}, Color::Red());
     Box(Root(), "HalfWhite", {0, 0, 5, 10}, Color(1, 1, 1, 0.5f));
     SceneObject* faded = MakeBox(Root(), "Faded", {5, 0, 15, 10});
@@ -142,7 +142,7 @@ TEST_F(ScreenCaptureTest, AlphaBlendsTheImageColourAndTheCanvasGroupsAbove) {
     EXPECT_EQ(p.At(17, 5), (Rgb{255, 0, 0}));
 }
 
-TEST_F(ScreenCaptureTest, ClippingRectanglesCutWhatLiesUnderThem) {
+TEST_F(ScreenSnapshotTest, ClippingRectanglesCutWhatLiesUnderThem) {
     SceneObject* window = MakeBox(Root(), "Window", {20, 0, 10, 10});
     window->AddComponent<ui::RectClip>()->SetPadding({0, 0, 0, 2});  // the top two rows are cut too
     Box(window->GetTransform(), "Wide", {-5, 0, 20, 20}, Color::Green());
@@ -156,7 +156,7 @@ TEST_F(ScreenCaptureTest, ClippingRectanglesCutWhatLiesUnderThem) {
     EXPECT_EQ(p.InkIn(0, 0, 40, 30), 80);
 }
 
-TEST_F(ScreenCaptureTest, ASpriteShowsItsPixelsTintedByTheImageColour) {
+TEST_F(ScreenSnapshotTest, ASpriteShowsItsPixelsTintedByTheImageColour) {
     auto texture = ui::PixelTexture::Create(3, 2);
     texture->SetPixel(1, 0, Color::Red());    // the sprite's lower-left texel
     texture->SetPixel(2, 0, Color::Green());
@@ -179,17 +179,17 @@ TEST_F(ScreenCaptureTest, ASpriteShowsItsPixelsTintedByTheImageColour) {
     EXPECT_EQ(p.At(32, 12), (Rgb{0, 0, 255}));
 }
 
-class ScreenCaptureTextTest : public ScreenCaptureTest {
+class ScreenSnapshotTextTest : public ScreenSnapshotTest {
 protected:
     void SetUp() override {
-        ScreenCaptureTest::SetUp();
+        ScreenSnapshotTest::SetUp();
         ui::Screen::SetResolution(120, 60);
         // Font size 40 with the default metrics: cells of 20 by 50 pixels.
         MakeText(Root(), "Label", {10, 5, 100, 50}, "H H", 40)->SetColor(Color::White());
     }
 };
 
-TEST_F(ScreenCaptureTextTest, GlyphsAreInkedInsideTheCellsTheLayoutGives) {
+TEST_F(ScreenSnapshotTextTest, GlyphsAreInkedInsideTheCellsTheLayoutGives) {
     Picture p = CaptureAndRead();
     // Cells: "H" at x 10..30, a space at 30..50, "H" at 50..70, all at y 5..55.
     EXPECT_GT(p.InkIn(10, 5, 30, 55), 60);
@@ -208,9 +208,9 @@ TEST_F(ScreenCaptureTextTest, GlyphsAreInkedInsideTheCellsTheLayoutGives) {
     EXPECT_EQ(Logged().Count(LogLevel::Warning), 0);
 }
 
-TEST_F(ScreenCaptureTextTest, WithoutItsFontTheCaptureLeavesTextsOutWithOneWarning) {
+TEST_F(ScreenSnapshotTextTest, WithoutItsFontTheCaptureLeavesTextsOutWithOneWarning) {
     MakeText(Root(), "Second", {10, 5, 100, 50}, "more", 20);
-    ScreenCapture::SetFontFile(GetDataFolder() / "missing.ttf");
+    ScreenSnapshot::SetFontFile(GetDataFolder() / "missing.ttf");
     Picture p = CaptureAndRead();
     EXPECT_EQ(p.InkIn(0, 0, 120, 60), 0);
     EXPECT_EQ(Logged().Texts(LogLevel::Warning),
@@ -218,20 +218,20 @@ TEST_F(ScreenCaptureTextTest, WithoutItsFontTheCaptureLeavesTextsOutWithOneWarni
                                         ": no such font file"}));
 }
 
-TEST_F(ScreenCaptureTest, TheFileAppearsWholeAtTheEndOfTheFrameAndTheTaskCompletesAfterIt) {
+TEST_F(ScreenSnapshotTest, TheFileAppearsWholeAtTheEndOfTheFrameAndTheTaskCompletesAfterIt) {
     Box(Root(), "Red", {0, 0, 4, 4}, Color::Red());
     std::vector<std::string> order;
     FrameHooks::Add(FramePhase::Scenes, [&] { order.push_back("scenes"); });
-    ScreenCapture::Finished() += [&](const CaptureOutcome& o) {
+    ScreenSnapshot::Finished() += [&](const CaptureOutcome& o) {
         Picture p;
         order.push_back(o.Succeeded() && p.Read(o.file) && p.width == 40 ? "finished, file complete" : "finished, no file");
     };
-    Task<CaptureOutcome> task = ScreenCapture::CaptureToFile(_file);
-    EXPECT_EQ(ScreenCapture::PendingCount(), 1);
+    Task<CaptureOutcome> task = ScreenSnapshot::CaptureToFile(_file);
+    EXPECT_EQ(ScreenSnapshot::PendingCount(), 1);
     EXPECT_FALSE(fs::exists(_file));
     Frame();
     EXPECT_EQ(order, (std::vector<std::string>{"scenes", "finished, file complete"}));
-    EXPECT_EQ(ScreenCapture::PendingCount(), 0);
+    EXPECT_EQ(ScreenSnapshot::PendingCount(), 0);
     EXPECT_FALSE(fs::exists(AtomicFile::TempName(_file)));
     EXPECT_FALSE(task.IsCompleted());
     Frame();
@@ -245,36 +245,36 @@ public:
     Task<CaptureOutcome> capture;
     Routine CaptureAtFrameEnd(fs::path file) {
         co_await WaitFrameEnd();
-        capture = ScreenCapture::CaptureToFile(file);
+        capture = ScreenSnapshot::CaptureToFile(file);
     }
 };
 RINGLET_DEFINE_TYPE(Sharer, "Tests.Sharer") {}
 
-TEST_F(ScreenCaptureTest, ACaptureAskedForAfterWaitingForTheFrameEndIsWrittenInThatFrame) {
+TEST_F(ScreenSnapshotTest, ACaptureAskedForAfterWaitingForTheFrameEndIsWrittenInThatFrame) {
     auto* sharer = SceneObject::Create("Sharer").Get()->AddComponent<Sharer>();
     sharer->StartRoutine(sharer->CaptureAtFrameEnd(_file));
     Frame();
     EXPECT_TRUE(fs::exists(_file));
-    EXPECT_EQ(ScreenCapture::PendingCount(), 0);
+    EXPECT_EQ(ScreenSnapshot::PendingCount(), 0);
 }
 
-TEST_F(ScreenCaptureTest, AFailedWriteLeavesTheEarlierFileAsItWasAndNoTemporaryFile) {
+TEST_F(ScreenSnapshotTest, AFailedWriteLeavesTheEarlierFileAsItWasAndNoTemporaryFile) {
     std::ofstream(_file) << "earlier";
     auto faulty = std::make_shared<FaultyFileSystem>();
     faulty->FailNamed("Rename");
-    ScreenCapture::UseFileSystem(faulty);
+    ScreenSnapshot::UseFileSystem(faulty);
     CaptureOutcome outcome = Capture(_file);
     EXPECT_EQ(outcome.error, "rename: Permission denied");
     EXPECT_EQ(ReadAll(_file), "earlier");
     EXPECT_FALSE(fs::exists(AtomicFile::TempName(_file)));
 
-    ScreenCapture::UseFileSystem(nullptr);
+    ScreenSnapshot::UseFileSystem(nullptr);
     EXPECT_TRUE(Capture(_file).Succeeded());
     Picture p;
     EXPECT_TRUE(p.Read(_file));  // replaced whole
 }
 
-TEST_F(ScreenCaptureTest, AFileThatCannotBeWrittenEndsTheCaptureAsFailedAndSaysWhy) {
+TEST_F(ScreenSnapshotTest, AFileThatCannotBeWrittenEndsTheCaptureAsFailedAndSaysWhy) {
     std::ofstream(GetDataFolder() / "plain") << "a file, not a folder";
     struct Case {
         fs::path file;

@@ -1,4 +1,4 @@
-#include "engine/media/ScreenCapture.h"
+#include "engine/media/ScreenSnapshot.h"
 
 #include <optional>
 #include <vector>
@@ -26,7 +26,7 @@ struct Request {
 struct State {
     std::vector<Request> pending;
     Event<void(const CaptureOutcome&)> finished;
-    std::filesystem::path fontFile = ScreenCapture::DefaultFontFile;
+    std::filesystem::path fontFile = ScreenSnapshot::DefaultFontFile;
     std::shared_ptr<IFileSystem> fileSystem;
 
     IFileSystem& Files() { return fileSystem ? *fileSystem : *PosixFileSystem::Shared(); }
@@ -70,7 +70,7 @@ LazyFrameHook& Hook() {
 
 }  // namespace
 
-Task<CaptureOutcome> ScreenCapture::CaptureToFile(std::filesystem::path file) {
+Task<CaptureOutcome> ScreenSnapshot::CaptureToFile(std::filesystem::path file) {
     Hook().Ensure();
     auto outcome = std::make_shared<std::optional<CaptureOutcome>>();
     S().pending.push_back({std::move(file), outcome});
@@ -80,14 +80,14 @@ Task<CaptureOutcome> ScreenCapture::CaptureToFile(std::filesystem::path file) {
     co_return std::move(**outcome);
 }
 
-Event<void(const CaptureOutcome&)>& ScreenCapture::Finished() { return S().finished; }
+Event<void(const CaptureOutcome&)>& ScreenSnapshot::Finished() { return S().finished; }
 
-int ScreenCapture::PendingCount() { return static_cast<int>(S().pending.size()); }
+int ScreenSnapshot::PendingCount() { return static_cast<int>(S().pending.size()); }
 
-void ScreenCapture::SetFontFile(std::filesystem::path file) { S().fontFile = std::move(file); }
+void ScreenSnapshot::SetFontFile(std::filesystem::path file) { S().fontFile = std::move(file); }
 
-const std::filesystem::path& ScreenCapture::FontFile() { return S().fontFile; }
+const std::filesystem::path& ScreenSnapshot::FontFile() { return S().fontFile; }
 
-void ScreenCapture::UseFileSystem(std::shared_ptr<IFileSystem> fileSystem) { S().fileSystem = std::move(fileSystem); }
+void ScreenSnapshot::UseFileSystem(std::shared_ptr<IFileSystem> fileSystem) { S().fileSystem = std::move(fileSystem); }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ namespace engine {
 // so it never shows half written. Every capture ends in its outcome: Finished is raised with it
 // at the end of the frame once the file is complete or has failed, and the capture's task
 // completes with it in a later frame.
-class ScreenCapture {
+class ScreenSnapshot {
 public:
     // The monospace font that texts are drawn with (Debian's fonts-dejavu-core).
     static constexpr const char* DefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
