@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Settings.h"
 #include "engine/device/AndroidRuntime.h"
@@ -47,6 +48,7 @@ protected:
     void TearDown() override {
         engine::ScreenSnapshot::UseFileSystem(nullptr);
         engine::AndroidRuntime::Reset();
+        engine::AppEnvironment::Reset();
         EngineTest::TearDown();
     }
     fs::path Shot() const { return GetDataFolder() / "cragweave_highscore.png"; }
@@ -85,6 +87,18 @@ TEST_F(ShareScreenshotTest, ThePressSharesTheCompletedScreenshotWithTheChallenge
     // The receiver may open that one file, and no other of the data folder.
     EXPECT_EQ(SharedFileAccess::Open(kAddress), Shot());
     EXPECT_FALSE(SharedFileAccess::Open("content://org.example.ringlet.files/files/prefs.json"));
+}
+
+TEST_F(ShareScreenshotTest, TheChooserStartsOnlyOnceTheScreenshotIsWrittenInFull) {
+    std::vector<std::uintmax_t> sizesAtStart;
+    engine::AndroidRuntime::SetHandler(AndroidSystem::kActivityClass, "startActivity", [&](engine::AndroidCall&) {
+        std::error_code ec;
+        sizesAtStart.push_back(fs::file_size(Shot(), ec));
+        return engine::AndroidValue{};
+    });
+    button->OnClick().Invoke();
+    ASSERT_TRUE(RunUntil([&] { return !sizesAtStart.empty(); }, 60));
+    EXPECT_EQ(sizesAtStart, std::vector<std::uintmax_t>{fs::file_size(Shot())});
 }
 
 TEST_F(ShareScreenshotTest, ASecondPressWhileTheChooserIsOpenStartsNothing) {
