@@ -87,7 +87,8 @@ const Known kKnown[] = {
     {"ads", Kind::Object},             {"ads/mediationSdkKey", Kind::String}, {"ads/testDeviceId", Kind::String},
     {AdUnitIds::kInterstitial.setting, Kind::String}, {AdUnitIds::kRewarded.setting, Kind::String},
     {AdUnitIds::kAdmobInterstitial.setting, Kind::String}, {AdUnitIds::kAdmobNormalInterstitial.setting, Kind::String},
-    {AdUnitIds::kAdmobRewarded.setting, Kind::String},
+    {AdUnitIds::kAdmobRewarded.setting, Kind::String}, {AdUnitIds::kBanner.setting, Kind::String},
+    {AdUnitIds::kAdmobCollapsible.setting, Kind::String}, {AdUnitIds::kAdmobMrec.setting, Kind::String},
     {"remoteConfig", Kind::Object},    {"remoteConfig/valuesFile", Kind::String}, {"remoteConfig/fetch", Kind::String},
     {"remoteConfig/delay", Kind::Number, kDelay},
     {"attribution", Kind::Object},     {"attribution/devKeyEnv", Kind::String}, {"attribution/conversion", Kind::TextOrObject},
@@ -186,7 +187,8 @@ const char* KindName(Kind k) { return engine::NameOf<Kind, KindWords>(k); }
 json AdsDefaults() {
     json ads = {{"mediationSdkKey", "development"}};
     for (const AdUnitIds::Unit& unit : {AdUnitIds::kInterstitial, AdUnitIds::kRewarded, AdUnitIds::kAdmobInterstitial,
-                                        AdUnitIds::kAdmobNormalInterstitial, AdUnitIds::kAdmobRewarded})
+                                        AdUnitIds::kAdmobNormalInterstitial, AdUnitIds::kAdmobRewarded, AdUnitIds::kBanner,
+                                        AdUnitIds::kAdmobCollapsible, AdUnitIds::kAdmobMrec})
         ads[json::json_pointer(std::string("/") + unit.setting).back()] = unit.placeholder;
     return ads;
 }
