@@ -42,4 +42,12 @@ TEST_F(PanelEndCallTest, BackAfterACallFromTheListReturnsToTheList) {
     EXPECT_FALSE(ended->IsShow());
 }
 
+TEST_F(PanelEndCallTest, TheEndedCallAsksForTheRatingFirst) {
+    KX::Rate::RateManager::SetIsRated(false);
+    CallFromList(orla);
+    HangUp();
+    EXPECT_EQ(Shown(), Screens{"PanelEndCall"});
+    EXPECT_TRUE(KX::Rate::RateManager::I()->IsShow());
+}
+
 }  // namespace

@@ -79,7 +79,8 @@ TEST_F(PanelIncomingCallTest, DecliningAFakeCallWithAChatOpenOpensTheChatWithThe
     EXPECT_EQ(chat->Character(), tamsin);
     EXPECT_EQ(TextAt("Canvas/PanelChat/Header/Name")->GetText(), "Tamsin");
     EXPECT_FALSE(RingtonePlays());
-    EXPECT_EQ(NewEvents(), (std::vector<std::string>{"PanelIncomingCall_Off()", "ButtonClick(ButtonName=PanelIncomingCall_Off)"}));
+    EXPECT_EQ(NewEvents(), (std::vector<std::string>{"PanelIncomingCall_Off()", "ButtonClick(ButtonName=PanelIncomingCall_Off)",
+                                                      "inters_call_show(placement=PanelIncomingCall_CallOff, error=)"}));
     EXPECT_EQ(Plays("click"), 1);
     EXPECT_EQ(LightHaptics(), 1);
 }

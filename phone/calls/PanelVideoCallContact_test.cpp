@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,10 +61,8 @@ TEST_F(PanelVideoCallContactTest, AnUnlockedCellRingsItsCharacterAndAsksForAnInt
     EXPECT_EQ(Shown(), Screens{"PanelIncomingCall"});
     EXPECT_EQ(ringing->Caller(), orla);
     EXPECT_EQ(registry->PrePanel(), list);
-    const auto sent = NewEvents();
-    EXPECT_NE(std::find(sent.begin(), sent.end(), "SelectCall(NameChar=Orla)"), sent.end());
-    EXPECT_EQ(sent.back(), "ButtonClick(ButtonName=UIVideoCallContactCell_Select)");
-    EXPECT_NE(std::find(sent.begin(), sent.end(), "inters_call_show(placement=SelectCall)"), sent.end()) << testing::PrintToString(sent);
+    EXPECT_EQ(NewEvents(), (std::vector<std::string>{"inters_call_show(placement=SelectCall, error=)", "SelectCall(NameChar=Orla)",
+                                                      "ButtonClick(ButtonName=UIVideoCallContactCell_Select)"}));
     EXPECT_EQ(Plays("click"), 1);
     EXPECT_EQ(LightHaptics(), 1);
 }

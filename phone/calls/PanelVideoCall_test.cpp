@@ -28,13 +28,18 @@ protected:
     }
     // Frames until the camera's first picture came in.
     void UntilPicture() { ASSERT_TRUE(RunUntil([this] { return call->WebCam() && call->WebCam()->HasPicture(); }, 30)); }
+    // Frames until both sides of the call show.
+    void UntilConnected() {
+        UntilPicture();
+        ASSERT_TRUE(RunUntil([this] { return Player()->IsPlaying(); }, 30));
+    }
     static std::string SpriteAt(const std::string& path) {
         auto* sprite = At(path)->GetComponent<engine::ui::Image>()->GetSprite();
         return sprite ? sprite->GetName() : "none";
     }
-    int PlayerCalls(const std::string& call) const {
+    int PlayerCalls(const std::string& entry) const {
         const auto& log = Player()->CallLog();
-        return static_cast<int>(std::count(log.begin(), log.end(), call));
+        return static_cast<int>(std::count(log.begin(), log.end(), entry));
     }
 };
 
@@ -45,7 +50,8 @@ TEST_F(PanelVideoCallTest, ACallPlaysTheFirstClipBesideTheFrontCamera) {
     EXPECT_EQ(Timer(), "00:00");
     EXPECT_EQ(Permissions::Requests(), std::vector<std::string>{Permissions::kCamera});
     UntilPicture();
-    EXPECT_TRUE(Player()->IsPlaying());
+    ASSERT_TRUE(RunUntil([this] { return Player()->IsPlaying(); }, 10));
+    Frame();
     EXPECT_FALSE(Active("Canvas/PanelVideoCall/Loading"));
     EXPECT_TRUE(Active(kCamera));
     EXPECT_EQ(call->WebCam()->DeviceName(), "Camera 1");
@@ -109,14 +115,15 @@ TEST_F(PanelVideoCallTest, HangingUpEndsTheCallAndAsksForAnInterstitial) {
     EXPECT_EQ(Player()->Frame() <= 0, true);
     const auto sent = NewEvents();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "ButtonClick(ButtonName=PanelVideoCall_HangUp)"), sent.end());
-    EXPECT_NE(std::find(sent.begin(), sent.end(), "inters_call_show(placement=PanelVideoCall_EndCall)"), sent.end())
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "inters_call_show(placement=PanelVideoCall_EndCall, error=)"), sent.end())
         << testing::PrintToString(sent);
 }
 
 TEST_F(PanelVideoCallTest, MicOffChangesOnlyTheMicButton) {
     StartCall(orla);
-    UntilPicture();
+    UntilConnected();
     MarkEvents();
+    const int clicks = Plays("click");
     Tap("Canvas/PanelVideoCall/Buttons/Mic");
     EXPECT_FALSE(call->IsUseMic());
     EXPECT_EQ(SpriteAt("Canvas/PanelVideoCall/Buttons/Mic"), "icon_mic_off");
@@ -129,12 +136,12 @@ TEST_F(PanelVideoCallTest, MicOffChangesOnlyTheMicButton) {
     Tap("Canvas/PanelVideoCall/Buttons/Mic");
     EXPECT_EQ(SpriteAt("Canvas/PanelVideoCall/Buttons/Mic"), "icon_mic_on");
     EXPECT_EQ(NewEvents(), std::vector<std::string>(2, "ButtonClick(ButtonName=PanelVideoCall_Mic)"));
-    EXPECT_EQ(Plays("click"), 2);
+    EXPECT_EQ(Plays("click") - clicks, 2);
 }
 
 TEST_F(PanelVideoCallTest, VideoOffStopsTheCameraAndVideoOnStartsTheSameOneAgain) {
     StartCall(orla);
-    UntilPicture();
+    UntilConnected();
     engine::CameraFeed* camera = call->WebCam();
     Tap("Canvas/PanelVideoCall/Buttons/Video");
     EXPECT_EQ(SpriteAt("Canvas/PanelVideoCall/Buttons/Video"), "icon_video_off");
@@ -213,7 +220,7 @@ TEST_F(PanelVideoCallTest, ACallThatEndsWhileTheCameraQuestionIsOpenOpensNoCamer
 }
 
 // The picture keeps the camera's ratio, is flipped when the camera mirrors it and turned
-// against the camera's rotation; a camera that reports no height yet leaves all as it was.
+// against the camera's rotation; a camera that reports no height keeps what the placeholder gave.
 TEST_F(PanelVideoCallTest, TheCameraPictureFollowsTheCamerasSizeMirroringAndRotation) {
     struct Case {
         int width, height;
@@ -221,9 +228,10 @@ TEST_F(PanelVideoCallTest, TheCameraPictureFollowsTheCamerasSizeMirroringAndRota
         int rotation;
         float ratio, scaleY, angle;
     };
-    const float laidOut = At(kCamera)->GetComponent<engine::ui::AspectKeeper>()->AspectRatio();
+    // Until its first picture a camera shows the 16 x 9 placeholder, unmirrored and unturned.
+    const float placeholder = 16.0f / 9;
     for (const Case c : {Case{1280, 720, false, 90, 1280.0f / 720, 1, -180}, Case{640, 480, true, 270, 640.0f / 480, -1, 0},
-                         Case{1280, 0, true, 90, laidOut, 1, 0}}) {
+                         Case{1280, 0, true, 90, placeholder, 1, -90}}) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " rotated " << c.rotation);
         engine::CameraFeed::SetDevices({{"Selfie", true, c.width, c.height, c.mirrored, c.rotation, 1}});
         StartCall(orla);

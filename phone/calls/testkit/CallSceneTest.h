@@ -22,6 +22,7 @@
 #include "phone/calls/PanelVideoCallContact.h"
 #include "phone/characters/CharacterConfig.h"
 #include "phone/chat/testkit/ChatSceneTest.h"
+#include "services/rating/RateManager.h"
 
 class CallSceneTest : public ChatSceneTest {
 protected:
@@ -31,6 +32,8 @@ protected:
     void SetUp() override {
         ChatSceneTest::SetUp();
         if (HasFatalFailure()) return;
+        // The answers of earlier tests are held process-wide.
+        engine::Permissions::Reset();
         _permissionHook = engine::FrameHooks::Add(engine::FramePhase::Queue, [] { engine::Permissions::OnFrame(); });
         engine::CameraFeed::SetPermissionCheck(
             [] { return engine::Permissions::HasUserAuthorized(engine::Permissions::kCamera); });
@@ -45,6 +48,8 @@ protected:
         orla = Character("Orla");
         tamsin = Character("Tamsin");
         ASSERT_TRUE(orla && tamsin);
+        // The rating pop-up that the call-ended screen asks for would cover the screens.
+        KX::Rate::RateManager::SetIsRated(true);
         engine::AudioSource::ClearPlayLog();
         engine::Haptics::Reset();
         MarkEvents();
@@ -52,6 +57,7 @@ protected:
     }
     void TearDown() override {
         engine::FrameHooks::Remove(_permissionHook);
+        engine::Permissions::Reset();
         engine::FootageCatalog::Clear();
         ChatSceneTest::TearDown();
     }
@@ -118,7 +124,7 @@ protected:
         for (auto& c : engine::Haptics::Calls()) count += c.kind == engine::HapticCall::Kind::Constant;
         return count;
     }
-    static engine::Text* TextAt(const std::string& path) { return At(path)->GetComponent<engine::ui::Text>(); }
+    static engine::ui::Text* TextAt(const std::string& path) { return At(path)->GetComponent<engine::ui::Text>(); }
     std::string Timer() const { return TextAt("Canvas/PanelVideoCall/Header/Timer")->GetText(); }
     engine::VideoPlayer* Player() const { return call->Owner()->GetComponent<engine::VideoPlayer>(); }
     static bool Active(const std::string& path) { return At(path)->IsActiveInTree(); }
