@@ -216,6 +216,7 @@ void PanelVideoCall::OpenCamera(bool front) {
     for (const auto& device : engine::CameraFeed::Devices()) {
         if (device.isFrontFacing != front) continue;
         _webCam = engine::CameraFeed::Create(device.name);
+        _webCam->SetName(device.name);
         if (m_WebcamRawImage) m_WebcamRawImage->SetTexture(_webCam);
         ShowCameraImage(true);
         // The user who switched the video off keeps the camera off.
