@@ -1,8 +1,8 @@
 #include "foundation/core/AddRandomForceOnStart.h"
 
-#include "engine/object/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/object/SceneObject.h"
 
 RINGLET_DEFINE_TYPE(AddRandomForceOnStart, "AddRandomForceOnStart") {
     type.Field("_dirRandom1", &AddRandomForceOnStart::_dirRandom1)

@@ -1,7 +1,7 @@
 #include "foundation/core/CameraZoneDetector.h"
 
-#include "engine/object/Transform.h"
 #include "engine/core/Log.h"
+#include "engine/object/Transform.h"
 
 RINGLET_DEFINE_TYPE(CameraZoneDetector, "CameraZoneDetector") {
     type.Field("_camera", &CameraZoneDetector::_camera)

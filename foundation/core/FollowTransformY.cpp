@@ -9,11 +9,7 @@ RINGLET_DEFINE_TYPE(FollowTransformY, "FollowTransformY") {
 
 void FollowTransformY::OnEnable() { CallAfter("OnEnableDelay", 0.1); }
 
-void FollowTransformY::OnDisable() {
-    _isActive = false;
-    // A start still pending from this enabling would otherwise cut the next one's wait short.
-    CancelCalls("OnEnableDelay");
-}
+void FollowTransformY::OnDisable() { _isActive = false; }
 
 void FollowTransformY::OnEnableDelay() {
     _isActive = true;

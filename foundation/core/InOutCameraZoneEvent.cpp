@@ -1,7 +1,7 @@
 #include "foundation/core/InOutCameraZoneEvent.h"
 
-#include "engine/object/Transform.h"
 #include "engine/core/Time.h"
+#include "engine/object/Transform.h"
 #include "foundation/core/CameraZoneDetector.h"
 
 RINGLET_DEFINE_TYPE(InOutCameraZoneEvent, "InOutCameraZoneEvent") {

@@ -1,8 +1,8 @@
 #include "foundation/core/RandomSpriteOnStart.h"
 
-#include "engine/object/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/object/SceneObject.h"
 
 RINGLET_DEFINE_TYPE(RandomSpriteOnStart, "RandomSpriteOnStart") {
     type.Field("_sprites", &RandomSpriteOnStart::_sprites).Field("_render", &RandomSpriteOnStart::_render);

@@ -11,8 +11,8 @@
 #include "engine/object/Find.h"
 #include "engine/testkit/EngineTest.h"
 #include "foundation/core/RandomSpriteOnStart.h"
-#include "foundation/core/testkit/ScriptedRandom.h"
 #include "foundation/core/testkit/SceneDocument.h"
+#include "foundation/core/testkit/ScriptedRandom.h"
 
 namespace {
 

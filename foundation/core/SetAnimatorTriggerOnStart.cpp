@@ -1,7 +1,7 @@
 #include "foundation/core/SetAnimatorTriggerOnStart.h"
 
-#include "engine/object/SceneObject.h"
 #include "engine/core/Log.h"
+#include "engine/object/SceneObject.h"
 
 RINGLET_DEFINE_TYPE(SetAnimatorTriggerOnStart, "SetAnimatorTriggerOnStart") {
     type.Field("_trigger", &SetAnimatorTriggerOnStart::_trigger).Field("_animator", &SetAnimatorTriggerOnStart::_animator);

@@ -1,7 +1,7 @@
 #include "foundation/core/SetWorldPointByViewPort.h"
 
-#include "engine/object/Transform.h"
 #include "engine/core/Log.h"
+#include "engine/object/Transform.h"
 #include "engine/world/WorldCamera.h"
 
 RINGLET_DEFINE_TYPE(SetWorldPointByViewPort, "SetWorldPointByViewPort") {

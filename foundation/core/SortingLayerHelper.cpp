@@ -1,7 +1,7 @@
 #include "foundation/core/SortingLayerHelper.h"
 
-#include "engine/object/SceneObject.h"
 #include "engine/core/Log.h"
+#include "engine/object/SceneObject.h"
 #include "engine/world/SpriteDrawer.h"
 
 RINGLET_DEFINE_TYPE(SortingLayerHelper, "SortingLayerHelper") {

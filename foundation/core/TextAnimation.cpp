@@ -1,7 +1,7 @@
 #include "foundation/core/TextAnimation.h"
 
-#include "engine/object/SceneObject.h"
 #include "engine/core/Log.h"
+#include "engine/object/SceneObject.h"
 
 RINGLET_DEFINE_TYPE(TextAnimation, "TextAnimation") {
     type.Field("_contents", &TextAnimation::_contents)
