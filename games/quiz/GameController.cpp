@@ -213,6 +213,12 @@ void GameController::ClearLevelData() {
     for (_questIndex = 0; _questIndex < count; ++_questIndex) PrefManager::SetBool(QuestIndexKey(_questIndex), false);
 }
 
+void GameController::StartVisualizer() {
+    AudioController* audio = Audio();
+    if (!audio) return;
+    audio->Play(_curQuest ? _curQuest->SoundSO() : nullptr);
+}
+
 void GameController::StopGame() {
     StopAllRoutines();
     if (engine::FindFirst<MyLib::AudioManager>()) MyLib::AudioManager::Instance()->StopSound();

@@ -20,7 +20,7 @@ class GameControllerTest : public QuizTestScene {};
 // Level 0 has four questions; the level loads at the stored solved count, and a solved question
 // there sends the choice to the last unsolved one in list order.
 struct LoadCase {
-    std::initializer_list<int> solved;
+    std::vector<int> solved;
     int current;
 };
 
@@ -62,7 +62,8 @@ TEST_F(GameControllerTest, ARightAnswerOnTheLastUnsolvedQuestionCompletesTheLeve
     events.clear();
 
     Tap(Quest(0, 3));
-    EXPECT_EQ(events, (Strings{"ChooseAnswer Quest_0_3", "CheckAnswer Quest_0_3"}));
+    // The controller hears the answer first and shows it at once.
+    EXPECT_EQ(events, (Strings{"CheckAnswer Quest_0_3", "ChooseAnswer Quest_0_3"}));
     EXPECT_EQ(StoredSolved(4), (std::vector<int>{0, 1, 2, 3}));
     Run(2.95);
     EXPECT_TRUE(EventsOf("DoneQuest").empty());
@@ -120,7 +121,7 @@ TEST_F(GameControllerTest, SkippingTheLastUnsolvedQuestionCompletesTheLevelWitho
     EXPECT_EQ(PrefManager::GetInt("Level", 0), 1);
     EXPECT_TRUE(StoredSolved(4).empty());
     Run(0.25);
-    EXPECT_EQ(events, (Strings{"SkipQuest", "NextQuest", "GameWin"}));
+    EXPECT_EQ(events, (Strings{"NextQuest", "SkipQuest", "GameWin"}));
     EXPECT_EQ(AnalyticsTexts(), Strings{"Level_Completed(Level=1)"});
 }
 
@@ -157,7 +158,7 @@ TEST_F(GameControllerTest, TheNextQuestionFollowsTheListAndWrapsToTheLastUnsolve
 // Half the unsolved cards, rounded down, go, and never the right one.
 TEST_F(GameControllerTest, DecreaseHidesHalfTheUnsolvedCardsButNeverTheRightOne) {
     struct Case {
-        std::initializer_list<int> solved;
+        std::vector<int> solved;
         std::size_t hidden;
     };
     const Case cases[] = {{{}, 2}, {{0}, 2}, {{0, 1}, 1}, {{0, 1, 2}, 1}, {{0, 1, 2, 3}, 0}};
@@ -213,10 +214,10 @@ TEST_F(GameControllerTest, LeavingCancelsAPendingJudgementAndStopsTheClip) {
     events.clear();
     Void("GameQuit")->RaiseEvent();
     EXPECT_FALSE(audioController->Sampler()->IsPlaying());
-    EXPECT_EQ(events, (Strings{"GameQuit", "ChooseAnswer none"}));
+    EXPECT_EQ(events, (Strings{"ChooseAnswer none", "GameQuit"}));
     EXPECT_EQ(game->QuestIndex(), 0);
     Run(5.0);
-    EXPECT_EQ(events, (Strings{"GameQuit", "ChooseAnswer none"}));
+    EXPECT_EQ(events, (Strings{"ChooseAnswer none", "GameQuit"}));
     // The answer given stays stored: the next visit starts past it.
     EXPECT_EQ(StoredSolved(4), std::vector<int>{0});
 }

@@ -37,20 +37,21 @@ private:
     engine::Ref<engine::SceneObject> _holder;
 };
 
-// With three levels: the first pass counts "Level" up to 3, then "LevelTmp" cycles for ever.
+// With three levels: the first pass counts "Level" up to 3, then "LevelTmp" (0 until first
+// stored) cycles for ever.
 TEST_F(LevelControllerTest, LevelsArePlayedOnceInOrderAndThenCycleForEver) {
     struct Step {
         int played;
-        int level;
-        int levelTmp;  // -100: never stored
+        int level;     // -100: never stored
+        int levelTmp;
     };
-    const Step after[] = {{0, 0, -100}, {1, 1, -100}, {2, 2, -100}, {0, 3, 0}, {1, 3, 1},
+    const Step after[] = {{0, -100, -100}, {1, 1, -100}, {2, 2, -100}, {0, 3, -100}, {1, 3, 1},
                           {2, 3, 2},    {0, 3, 0},    {1, 3, 1}};
     for (std::size_t completions = 0; completions < std::size(after); ++completions) {
         SCOPED_TRACE("after " + std::to_string(completions) + " completions");
         const Step& s = after[completions];
         EXPECT_EQ(Played(), s.played);
-        if (completions > 0) EXPECT_EQ(Stored(LevelController::kLevelKey), s.level);
+        EXPECT_EQ(Stored(LevelController::kLevelKey), s.level);
         EXPECT_EQ(Stored(LevelController::kLevelTmpKey), s.levelTmp);
         controller->UpdateLevelData();
     }

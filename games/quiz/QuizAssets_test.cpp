@@ -8,22 +8,62 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/object/Documents.h"
+#include "engine/object/Find.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/World.h"
+#include "engine/scene/AssetFolder.h"
+#include "engine/scene/SceneLoading.h"
+#include "engine/object/PackedResources.h"
+#include "engine/testkit/EngineTest.h"
 #include "foundation/core/QuizGate.h"
 #include "foundation/persistence/GamePlayManager.h"
+#include "foundation/persistence/PrefManager.h"
 #include "games/quiz/AudioController.h"
 #include "games/quiz/CustomPanelWaveform.h"
 #include "games/quiz/GameController.h"
 #include "games/quiz/LevelController.h"
-#include "phone/chat/testkit/ChatSceneTest.h"
 
 namespace {
 
-class QuizAssetsTest : public ChatSceneTest {
+using nlohmann::json;
+
+// The shipped assets, and the quiz's objects of the game scene as the scene document holds
+// them (the waveform without its canvas).
+class QuizAssetsTest : public engine::EngineTest {
 protected:
-    static nlohmann::json Footage() {
-        std::ifstream in(std::string(RINGLET_SOURCE_DIR) + "/assets/footage/quiz.json");
-        return nlohmann::json::parse(in);
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_EQ(engine::AssetFolder::Load(Source("assets")), 0) << LogText();
+        json game = Read("assets/scenes/Game.json");
+        json quiz = {{"objects", json::array()}};
+        for (auto& object : game["objects"]) {
+            const std::string name = object.value("name", "");
+            if (name == "Managers" || name == "LevelController" || name == "AudioController" || name == "GameController")
+                quiz["objects"].push_back(object);
+            if (name == "Canvas")
+                for (auto& child : object["children"])
+                    if (child.value("name", "") == "QuizWaveform") quiz["objects"].push_back(child);
+        }
+        engine::Documents::LoadScene(quiz, *engine::World::Get().ActiveScene(), "quiz objects of the game scene");
+        Frame();
+        EXPECT_EQ(Logged().Count(engine::LogLevel::Warning) + Logged().Count(engine::LogLevel::Error), 0) << LogText();
+    }
+    void TearDown() override {
+        engine::BuildList::Clear();
+        engine::PackedResources::Clear();
+        EngineTest::TearDown();
+    }
+    static std::string Source(const std::string& path) { return std::string(RINGLET_SOURCE_DIR) + "/" + path; }
+    static json Read(const std::string& path) {
+        std::ifstream in(Source(path));
+        return json::parse(in);
+    }
+    static json Footage() { return Read("assets/footage/quiz.json"); }
+    std::string LogText() {
+        std::string text;
+        for (const auto& entry : Logged().Entries()) text += entry.text + "\n";
+        return text;
     }
 };
 
@@ -94,8 +134,11 @@ TEST_F(QuizAssetsTest, TheGameSceneRunsAQuestionFromClipToReward) {
 }
 
 TEST_F(QuizAssetsTest, TheWaveformBuildsItsColouredGridWhenShown) {
-    engine::SceneObject* waveform = At("Canvas/QuizWaveform");
-    ASSERT_NE(waveform, nullptr);
+    auto* hidden = engine::FindFirst<CustomPanelWaveform>(true);
+    ASSERT_NE(hidden, nullptr);
+    engine::SceneObject* waveform = hidden->Owner();
+    EXPECT_EQ(waveform->GetName(), "QuizWaveform");
+    EXPECT_FALSE(waveform->IsActiveSelf());
     Logged().Clear();
     waveform->SetActive(true);
     Frame();

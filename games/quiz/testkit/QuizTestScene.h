@@ -1,7 +1,8 @@
 #pragma once
 // Test fixture: a small quiz of its own (three levels of 4, 5 and 6 questions, each voice clip
 // 2 s long), its controllers wired to channel assets as a scene wires them, the analytics
-// stand-in, and a record of every quiz event in the order raised.
+// stand-in, and a record of every quiz event as a listener that subscribed after the controllers
+// hears it (so an event the controller raises while handling another comes first).
 #include <memory>
 #include <string>
 #include <vector>
