@@ -153,6 +153,18 @@ TEST_F(GameControllerTest, TheNextQuestionFollowsTheListAndWrapsToTheLastUnsolve
     EXPECT_EQ(CurrentPosition(), 3);
     EXPECT_EQ(StoredSolved(4), (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(EventsOf("GameWin").empty());
+
+    // Past the end of the list the walk starts over at the first position.
+    for (int p = 0; p < 4; ++p) PrefManager::SetBool(GameController::QuestIndexKey(p), false);
+    StoreSolved({1, 2});
+    game->StopGame();
+    game->LoadLevel();
+    ASSERT_EQ(CurrentPosition(), 3);
+    Tap(Quest(0, 3));
+    Run(3.1);
+    Void("NextQuest")->RaiseEvent();
+    EXPECT_EQ(CurrentPosition(), 0);
+    EXPECT_EQ(game->QuestIndex(), 0);
 }
 
 // Half the unsolved cards, rounded down, go, and never the right one.

@@ -50,9 +50,9 @@ TEST_F(LevelControllerTest, LevelsArePlayedOnceInOrderAndThenCycleForEver) {
     for (std::size_t completions = 0; completions < std::size(after); ++completions) {
         SCOPED_TRACE("after " + std::to_string(completions) + " completions");
         const Step& s = after[completions];
-        EXPECT_EQ(Played(), s.played);
         EXPECT_EQ(Stored(LevelController::kLevelKey), s.level);
         EXPECT_EQ(Stored(LevelController::kLevelTmpKey), s.levelTmp);
+        EXPECT_EQ(Played(), s.played);
         controller->UpdateLevelData();
     }
 }
