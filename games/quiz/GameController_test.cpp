@@ -27,8 +27,7 @@ struct LoadCase {
 TEST_F(GameControllerTest, ALevelLoadsAtTheStoredProgressWithTheLastUnsolvedQuestionWhenThatOneIsSolved) {
     const LoadCase cases[] = {{{}, 0}, {{0, 2}, 3}, {{0, 1}, 2}, {{1}, 3}, {{3}, 1}, {{0, 1, 2}, 3}};
     for (const auto& c : cases) {
-        for (int p = 0; p < 4; ++p) PrefManager::SetBool(GameController::QuestIndexKey(p), false);
-        for (int p : c.solved) PrefManager::SetBool(GameController::QuestIndexKey(p), true);
+        StoreOnlySolved(4, c.solved);
         events.clear();
         game->StopGame();
         game->LoadLevel();
@@ -155,8 +154,7 @@ TEST_F(GameControllerTest, TheNextQuestionFollowsTheListAndWrapsToTheLastUnsolve
     EXPECT_TRUE(EventsOf("GameWin").empty());
 
     // Past the end of the list the walk starts over at the first position.
-    for (int p = 0; p < 4; ++p) PrefManager::SetBool(GameController::QuestIndexKey(p), false);
-    StoreSolved({1, 2});
+    StoreOnlySolved(4, {1, 2});
     game->StopGame();
     game->LoadLevel();
     ASSERT_EQ(CurrentPosition(), 3);
@@ -175,8 +173,7 @@ TEST_F(GameControllerTest, DecreaseHidesHalfTheUnsolvedCardsButNeverTheRightOne)
     };
     const Case cases[] = {{{}, 2}, {{0}, 2}, {{0, 1}, 1}, {{0, 1, 2}, 1}, {{0, 1, 2, 3}, 0}};
     for (const auto& c : cases) {
-        for (int p = 0; p < 5; ++p) PrefManager::SetBool(GameController::QuestIndexKey(p), false);
-        for (int p : c.solved) PrefManager::SetBool(GameController::QuestIndexKey(p), true);
+        StoreOnlySolved(5, c.solved);
         PrefManager::SetInt("Level", 1);
         game->StopGame();
         game->LoadLevel();

@@ -146,8 +146,13 @@ protected:
     }
 
     // Stores the solved flags of the given positions (as an earlier visit left them).
-    static void StoreSolved(std::initializer_list<int> positions) {
+    static void StoreSolved(const std::vector<int>& positions) {
         for (int p : positions) PrefManager::SetBool(GameController::QuestIndexKey(p), true);
+    }
+    // The flags of a level of `count` questions as if exactly these positions were solved.
+    static void StoreOnlySolved(int count, const std::vector<int>& positions) {
+        for (int p = 0; p < count; ++p) PrefManager::SetBool(GameController::QuestIndexKey(p), false);
+        StoreSolved(positions);
     }
     static std::vector<int> StoredSolved(int count) {
         std::vector<int> out;
