@@ -148,6 +148,31 @@ TEST_F(QuizAssetsTest, TheWaveformBuildsItsColouredGridWhenShown) {
     EXPECT_EQ(panel->GetGradient().ColorKeys().size(), 3u);
     EXPECT_EQ(Logged().Count(engine::LogLevel::Error), 0) << LogText();
     EXPECT_EQ(panel->Sampler(), AudioController::Instance()->Sampler());
+
+    // A pause while the voice plays holds the grid as it stands until the resume.
+    auto shown = [panel] {
+        std::vector<bool> on;
+        for (auto& cell : panel->Cells()) on.push_back(cell->IsActiveSelf());
+        return on;
+    };
+    GameController* game = GameController::Instance();
+    game->LoadLevel();
+    game->StartVisualizer();
+    Run(0.5);
+    QuizGate::PauseGame(true);
+    Frame();
+    const auto held = shown();
+    for (int i = 0; i < 120; ++i) {
+        Frame();
+        ASSERT_EQ(shown(), held) << "frame " << i << " of the pause";
+    }
+    QuizGate::PauseGame(false);
+    bool moved = false;
+    for (int i = 0; i < 60 && !moved; ++i) {
+        Frame();
+        moved = shown() != held;
+    }
+    EXPECT_TRUE(moved);
 }
 
 }  // namespace
