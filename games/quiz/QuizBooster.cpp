@@ -6,23 +6,26 @@
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
-const char* QuizBooster::ButtonName(Kind kind) {
+namespace {
+
+struct BoosterNames {
+    const char* button;
+    const char* item;
+};
+
+BoosterNames NamesOf(QuizBooster::Kind kind) {
     switch (kind) {
-        case Kind::Swap: return "PanelGameplay_Swap";
-        case Kind::Decrease: return "PanelGameplay_Decrease";
-        case Kind::Hint: return "PanelGameplay_Hint";
+        case QuizBooster::Kind::Swap: return {"PanelGameplay_Swap", "Swap"};
+        case QuizBooster::Kind::Decrease: return {"PanelGameplay_Decrease", "Decrease"};
+        case QuizBooster::Kind::Hint: return {"PanelGameplay_Hint", "Hint"};
     }
-    return "";
+    return {"", ""};
 }
 
-const char* QuizBooster::ItemName(Kind kind) {
-    switch (kind) {
-        case Kind::Swap: return "Swap";
-        case Kind::Decrease: return "Decrease";
-        case Kind::Hint: return "Hint";
-    }
-    return "";
-}
+}  // namespace
+
+const char* QuizBooster::ButtonName(Kind kind) { return NamesOf(kind).button; }
+const char* QuizBooster::ItemName(Kind kind) { return NamesOf(kind).item; }
 
 void QuizBooster::Use(Kind kind, std::function<void()> effect) {
     if (SoundManager* sound = SoundManager::I()) sound->PlaySFX(TypeSound::SFX_Click);
