@@ -92,8 +92,8 @@ TEST_F(QuizAssetsTest, EveryLevelHoldsDistinctVoicedQuestionsWhoseRewardClipsAre
             ASSERT_EQ(quest->SoundSO()->Sounds.size(), 1u);
             ASSERT_NE(quest->SoundSO()->Sounds[0].AudioClip.Get(), nullptr);
             EXPECT_GT(quest->SoundSO()->Sounds[0].AudioClip->Length(), 0.0f);
-            ASSERT_TRUE(clips.contains("Guess/" + quest->UrlName()));
-            EXPECT_GT(clips.at("Guess/" + quest->UrlName()).at("seconds").get<double>(), 0.0);
+            ASSERT_TRUE(clips.contains(quest->UrlName()));
+            EXPECT_GT(clips.at(quest->UrlName()).at("seconds").get<double>(), 0.0);
             // The name follows the voice, as the authoring hook names it.
             const std::string name = quest->Name();
             quest->RenameSO();
