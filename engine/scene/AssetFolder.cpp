@@ -62,6 +62,7 @@ int AssetFolder::Load(const fs::path& folder) {
         if (rel == "build.json") build = std::move(doc);
         else if (top == "scenes") scenes[file.stem().string()] = std::move(doc);
         else if (top == "resources") PackedResources::Add(file.stem().string(), std::move(doc));
+        else if (top == "footage") continue;  // the footage server's catalogue, which the host reads
         else assets.emplace_back(rel.string(), std::move(doc));
     }
     Documents::LoadAssets(assets);

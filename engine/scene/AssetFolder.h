@@ -9,6 +9,7 @@ namespace engine {
 //   build.json        {"scenes": ["Initialization", "PersistentManagers", ...]}: the build list
 //   scenes/NAME.json  one scene document per scene of the build
 //   resources/*.json  templates and assets loaded by name (PackedResources::Load), file name = name
+//   footage/*.json    what the footage server holds: not the app's documents, left to the host
 //   everything else   configuration assets ({"type", "name", "fields"}), loaded together at once
 // A file that is not valid JSON or nests deeper than JsonReading allows, or a scene of the build
 // without a document, is one error naming the file; everything else still loads. Answers the number of problems.
