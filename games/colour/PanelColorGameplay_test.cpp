@@ -144,6 +144,23 @@ TEST_F(PanelColorGameplayTest, TwoRoundsInOneVisitGiveEachLevelOneResultViewSoun
     EXPECT_EQ(Points(), (std::vector<std::string>{"1", "-", "-"}));
 }
 
+TEST_F(PanelColorGameplayTest, APartFinishedTwiceOrBeforeAPickGivesNoSecondResult) {
+    Open();
+    Video()->OnFinishPartVideoEvent().Invoke();  // nothing picked yet
+    Run(3);
+    EXPECT_FALSE(win->IsShow() || lose->IsShow());
+    EXPECT_EQ(Record().Levels()[0], Status::Current);
+
+    Pick(RightButton());
+    ASSERT_TRUE(RunUntil([this] { return screen->DelayTween().IsActive(); }, 60 * 10));
+    Video()->OnFinishPartVideoEvent().Invoke();  // the end of the video right after the stop
+    ASSERT_TRUE(RunUntilResult());
+    Run(3);
+    EXPECT_EQ(Plays("colour_right"), 1);
+    EXPECT_EQ(Haptics(HapticPreset::Success), 1);
+    EXPECT_EQ(Record().Levels()[0], Status::Win);
+}
+
 TEST_F(PanelColorGameplayTest, SettingsOpenedDuringTheWaitHoldTheResultViewUntilTheyClose) {
     PanelBase* settings = AddSettingsHost();
     Open();

@@ -23,8 +23,7 @@ void SubPanelGCLose::Skip_OnClick() {
     ColorGameServices::ShowRewarded(
         [self] {
             SubPanelGCLose* view = self.Get();
-            // Only the view that asked moves on, and only once.
-            if (!view || !view->IsShow()) return;
+            if (!view) return;
             view->Hide();
             if (auto* screen = view->Screen()) screen->NextLevel();
         },
