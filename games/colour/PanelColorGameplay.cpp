@@ -76,6 +76,9 @@ void PanelColorGameplay::Hide(Callback callBack) {
     if (IsShow()) {
         _delayTween.Kill();
         if (_guessColorVideo) _guessColorVideo->End();
+        // The result views go with the screen.
+        if (_winPanel && _winPanel->IsShow()) _winPanel->Hide();
+        if (_losePanel && _losePanel->IsShow()) _losePanel->Hide();
     }
     PanelBase::Hide(std::move(callBack));
 }
@@ -215,10 +218,11 @@ PanelBase* PanelColorGameplay::SettingPanel() const {
 }
 
 void PanelColorGameplay::Setting_OnClick() {
-    if (_guessColorVideo) _guessColorVideo->CheckPause();
-    if (_delayTween.IsPlaying()) _delayTween.Pause();
+    // Without a settings host nothing would ever resume the level.
     PanelBase* settings = SettingPanel();
     if (!settings) return;
+    if (_guessColorVideo) _guessColorVideo->CheckPause();
+    if (_delayTween.IsPlaying()) _delayTween.Pause();
     // The settings host shows over this screen with its own haptic and click.
     const engine::MethodInfo* showOverride = settings->GetType().FindMethod("ShowOverride");
     if (showOverride && showOverride->call0) {

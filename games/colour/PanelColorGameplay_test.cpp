@@ -369,4 +369,24 @@ TEST_F(PanelColorGameplayTest, LeavingEndsTheVideoAndThePendingResultAndTheNextV
     EXPECT_NEAR(Video()->Player()->GetTime(), 0, 1e-9);
 }
 
+TEST_F(PanelColorGameplayTest, AResultViewGoesWithTheScreen) {
+    Open();
+    PlayLevel(false);
+    screen->Hide();  // another screen shown through the registry
+    EXPECT_FALSE(lose->IsShow());
+    Open();
+    EXPECT_FALSE(lose->IsShow());
+    EXPECT_EQ(Record().Levels()[0], Status::Current);
+}
+
+TEST_F(PanelColorGameplayTest, WithoutASettingsHostTheSettingsButtonLeavesTheLevelRunning) {
+    Open();
+    Pick(RightButton());
+    Run(1);
+    Tap("Header/Settings");
+    EXPECT_TRUE(Video()->Player()->IsPlaying());
+    ASSERT_TRUE(RunUntilResult());
+    EXPECT_TRUE(win->IsShow());
+}
+
 }  // namespace
