@@ -15,8 +15,10 @@
 #include "foundation/audio/SoundManager.h"
 #include "foundation/persistence/DataManager.h"
 #include "foundation/ui/UIController.h"
+#include "phone/calls/PanelIncomingCall.h"
 #include "phone/devices/FlashlightController.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/MrecBannerController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/rating/RateManager.h"
 
@@ -144,6 +146,7 @@ engine::Routine PanelChat::ScrollChipsToTop(double seconds) {
 
 void PanelChat::Show(Callback callBack) {
     PanelBase::Show(std::move(callBack));
+    if (MrecBannerController* bottom = MrecBannerController::I()) bottom->ShowBanner();
     if (_chatPanel) _chatPanel->SetAnchorOffset({0, 0});
     SetTyping(false);
     _curPosChat.y = -100;
@@ -332,7 +335,10 @@ void PanelChat::DestroyChildren(engine::AnchoredTransform* parent) {
 void PanelChat::CallVideoOnClick() {
     PlaySound(TypeSound::SFX_Click);
     PlayLightHaptic();
-    if (auto* registry = UIController::I()) registry->ShowByKey("PanelIncomingCall", {});
+    if (auto* registry = UIController::I()) {
+        if (auto* ringing = registry->Get<PanelIncomingCall>()) ringing->Setup(_characterInfoSO.Get());
+        registry->Show<PanelIncomingCall>();
+    }
     ShowInterstitial("PanelChat_Call");
     LogButton("PanelChat_Call");
 }
