@@ -27,9 +27,6 @@ public:
     virtual bool IsMrecShow() const = 0;
     virtual void Hide() = 0;
     virtual void ReShow() = 0;
-    // Shows it, at the point computed for the result views when isNewPos, else at the bottom
-    // centre. The loading screen never asks for it, so a centre rectangle without it does nothing.
-    virtual void Show(bool isNewPos) { (void)isNewPos; }
 };
 
 class AdsGate {

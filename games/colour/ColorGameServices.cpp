@@ -2,8 +2,9 @@
 
 #include "foundation/audio/HapticManager.h"
 #include "foundation/audio/SoundManager.h"
-#include "foundation/core/AdsGate.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/MrecAdsLoader.h"
+#include "services/ads/MrecBannerController.h"
 #include "services/analytics/AnalyticsManager.h"
 
 void ColorGameServices::Haptic(engine::HapticPreset preset) {
@@ -36,17 +37,17 @@ void ColorGameServices::ShowRewarded(std::function<void()> onReward, const std::
 }
 
 void ColorGameServices::HideCentreMrec() {
-    if (ICentreMrec* centre = AdsGate::CentreMrec()) centre->Hide();
+    if (auto* centre = MrecAdsLoader::I()) centre->Hide();
 }
 
 void ColorGameServices::ShowCentreMrec(bool isNewPos) {
-    if (ICentreMrec* centre = AdsGate::CentreMrec()) centre->Show(isNewPos);
+    if (auto* centre = MrecAdsLoader::I()) centre->Show(isNewPos);
 }
 
 void ColorGameServices::ShowBanner() {
-    if (IBottomAdZone* bottom = AdsGate::BottomZone()) bottom->ShowBanner();
+    if (auto* bottom = MrecBannerController::I()) bottom->ShowBanner();
 }
 
 void ColorGameServices::ShowSmallBanner() {
-    if (IBottomAdZone* bottom = AdsGate::BottomZone()) bottom->ShowSmallBanner();
+    if (auto* bottom = MrecBannerController::I()) bottom->ShowSmallBanner();
 }

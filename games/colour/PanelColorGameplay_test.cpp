@@ -68,7 +68,8 @@ TEST_F(PanelColorGameplayTest, AFreshRecordStartsTheFirstRoundWithTheHintHandUnt
     EXPECT_EQ(PointSprite(1), "colour_point_current");
     EXPECT_EQ(PointSprite(2), "colour_point_lock");
     EXPECT_EQ(Video()->Player()->GetUrl(), "https://footage.example.invalid/colour-test/colour_round_lantern.mp4");
-    EXPECT_EQ(zones.calls, (std::vector<std::string>{"HideMrec", "ShowBanner"}));
+    EXPECT_FALSE(CentreRectangleShown());
+    EXPECT_TRUE(BottomZoneShown());
 
     auto* hand = At("Canvas/PanelColorGameplay/Answers/HintHand");
     const int right = RightButton();
@@ -306,22 +307,23 @@ TEST_F(PanelColorGameplayTest, AStoredRoundThatDoesNotFitItsAssetStartsOver) {
 
 TEST_F(PanelColorGameplayTest, TheRatingPopUpOnTheWinViewKeepsTheRectangleBackUntilItCloses) {
     Open();
-    zones.calls.clear();
     PlayLevel(true);
     auto* rate = KX::Rate::RateManager::I();
     ASSERT_NE(rate, nullptr);
     EXPECT_TRUE(rate->IsShow());
     Run(2);
-    EXPECT_EQ(std::count(zones.calls.begin(), zones.calls.end(), "ShowMrec(newPos)"), 0);
+    EXPECT_FALSE(CentreRectangleShown());
+    EXPECT_FALSE(BottomZoneShown()) << "the rating check takes the bottom zone away";
 
     rate->HidePopup();
     Run(1);
-    EXPECT_GE(std::count(zones.calls.begin(), zones.calls.end(), "ShowMrec(newPos)"), 1);
-    EXPECT_GE(std::count(zones.calls.begin(), zones.calls.end(), "ShowSmallBanner"), 1);
+    EXPECT_TRUE(CentreRectangleShown());
+    EXPECT_TRUE(CentreRectangleAtResultPoint());
+    EXPECT_TRUE(BottomZoneShown()) << "the small banner";
 
-    zones.calls.clear();
     Tap("WinView/Panel/Card/Continue");
-    EXPECT_EQ(zones.calls, (std::vector<std::string>{"HideMrec", "ShowBanner"}));
+    EXPECT_FALSE(CentreRectangleShown());
+    EXPECT_TRUE(BottomZoneShown());
     EXPECT_EQ(ScreenEvents().back(), "ButtonClick(ButtonName=PanelGameGuessColorWin_Continue)");
 }
 
@@ -340,14 +342,14 @@ TEST_F(PanelColorGameplayTest, TheLoseViewSkipsOnlyOnAnEarnedRewardAndTheLevelKe
     EXPECT_EQ(Record().Levels()[0], Status::Lose);
 
     PlayLevel(false);
-    zones.calls.clear();
+    Run(1);
+    ASSERT_TRUE(CentreRectangleShown());
     Tap("LoseView/Panel/Card/Skip");  // closed before its reward
     Run(3);
     EXPECT_TRUE(lose->IsShow());
     EXPECT_EQ(Record().Progress(), 1);
     EXPECT_EQ(Record().Levels()[1], Status::Lose);
-    EXPECT_TRUE(std::find(zones.calls.begin(), zones.calls.end(), "HideMrec") == zones.calls.end())
-        << "the rectangle stays with the open view";
+    EXPECT_TRUE(CentreRectangleShown()) << "the rectangle stays with the open view";
 }
 
 TEST_F(PanelColorGameplayTest, LeavingEndsTheVideoAndThePendingResultAndTheNextVisitResumesTheLevel) {

@@ -1,7 +1,6 @@
 #pragma once
 // Test fixture: the app's shipped assets with the persistent managers and the game scene loaded,
-// the colour rounds' videos in the footage catalogue as the app ships them, counting ad zones, and
-// helpers that play the colour screen as a user does.
+// the colour rounds' videos in the footage catalogue as the app ships them, and helpers that play the colour screen as a user does.
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -27,7 +26,6 @@
 #include "engine/sdk/MediationStandIn.h"
 #include "engine/testkit/EngineTest.h"
 #include "engine/ui/UIHierarchy.h"
-#include "foundation/core/AdsGate.h"
 #include "foundation/persistence/DataManager.h"
 #include "foundation/persistence/GamePlayManager.h"
 #include "foundation/ui/UIController.h"
@@ -36,6 +34,9 @@
 #include "games/colour/SubPanelGCWin.h"
 #include "phone/characters/Contants.h"
 #include "services/ads/AdUnitIds.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/MrecAdsLoader.h"
+#include "services/ads/MrecBannerController.h"
 #include "services/analytics/Bootstrapper3rd.h"
 #include "services/rating/RateManager.h"
 
@@ -44,21 +45,6 @@ protected:
     using Status = GuessColorData::StatusType;
     using Statuses = std::vector<Status>;
 
-    struct Zones : IBottomAdZone, ICentreMrec {
-        // IBottomAdZone
-        bool IsShow() const override { return bottomShown; }
-        void HideBanner() override { calls.push_back("HideBanner"); }
-        void ShowBanner() override { calls.push_back("ShowBanner"); }
-        void ShowSmallBanner() override { calls.push_back("ShowSmallBanner"); }
-        // ICentreMrec
-        bool IsMrecShow() const override { return false; }
-        void Hide() override { calls.push_back("HideMrec"); }
-        void ReShow() override { calls.push_back("ReShowMrec"); }
-        void Show(bool isNewPos) override { calls.push_back(isNewPos ? "ShowMrec(newPos)" : "ShowMrec"); }
-        bool bottomShown = false;
-        std::vector<std::string> calls;
-    };
-
     void SetUp() override {
         EngineTest::SetUp();
         engine::Settings::Replace({{"footageBaseUrl", "https://footage.example.invalid/colour-test/"},
@@ -66,7 +52,6 @@ protected:
         ::setenv("RINGLET_COLOUR_TEST_ATTRIBUTION_KEY", "colour-test-key", 1);
         engine::AssetFolder::Load(std::string(RINGLET_SOURCE_DIR) + "/assets");
         AddShippedFootage();
-        AdsGate::InstallZones(&zones, &zones);
         LoadGameScene();
     }
     void TearDown() override {
@@ -124,6 +109,13 @@ protected:
     static engine::SceneObject* At(const std::string& path) { return engine::ui::UIHierarchy::FindByPath(path); }
 
     GuessColorData& Record() { return data->SaveData().GuessColorData; }
+    static bool CentreRectangleShown() { return MrecAdsLoader::I() && MrecAdsLoader::I()->IsMrecShow(); }
+    static bool BottomZoneShown() { return MrecBannerController::I() && MrecBannerController::I()->IsShow(); }
+    // The centre rectangle stands at the point computed for the result views.
+    bool CentreRectangleAtResultPoint() const {
+        const engine::MediationViewState* view = mediation->View(AdsManager::MrecAdUnitId());
+        return view && view->hasCustomPosition;
+    }
     UIColorAnswer* Answers() const { return screen->ColorAnswer(); }
     GuessColorVideo* Video() const { return screen->Video(); }
 
@@ -191,7 +183,6 @@ protected:
         return sent;
     }
 
-    Zones zones;
     std::shared_ptr<engine::AnalyticsStandIn> analytics;
     std::shared_ptr<engine::MediationStandIn> mediation;
     PanelColorGameplay* screen = nullptr;
