@@ -15,6 +15,7 @@
 #include "foundation/audio/SoundManager.h"
 #include "foundation/persistence/DataManager.h"
 #include "foundation/ui/UIController.h"
+#include "phone/contacts/PanelMessageContact.h"
 #include "phone/devices/FlashlightController.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -86,6 +87,11 @@ void LogButton(const std::string& button) {
 
 void CheckShowRate() {
     if (auto* rate = KX::Rate::RateManager::I()) rate->CheckShowRate();
+}
+
+PanelMessageContact* ThreadList() {
+    auto* registry = UIController::I();
+    return registry ? registry->Get<PanelMessageContact>() : nullptr;
 }
 
 }  // namespace
@@ -301,6 +307,7 @@ void PanelChat::CalculatorNewChatPos(int numLine) {
 }
 
 void PanelChat::Store(const CharacterInfoSO& character, const std::string& msg, bool isMine) {
+    if (auto* threads = ThreadList()) threads->UpdateChatBox(character.Name(), msg);
     if (DataManager* data = DataManager::I()) {
         data->SaveChat(character.Id(), msg, isMine);
         return;
@@ -342,6 +349,7 @@ void PanelChat::Back_OnClick() {
     PlayLightHaptic();
     PlaySound(TypeSound::SFX_Click);
     CheckShowRate();
+    if (auto* threads = ThreadList()) threads->SortByTimeChat();
     if (auto* registry = UIController::I()) registry->ShowPrePanel();
     Hide();
     ShowInterstitial("PanelChat_Back");
