@@ -27,8 +27,8 @@ using nlohmann::json;
 
 class ThreadListTest : public engine::EngineTest {
 protected:
-    static constexpr int kCharacters = 10;
-    static constexpr int kRows = 11;
+    int kCharacters = 10;
+    int kRows = 11;
 
     static std::string NameOf(int i) { return (i < 10 ? "C0" : "C") + std::to_string(i); }
 
@@ -132,6 +132,24 @@ TEST_F(ThreadListTest, LastChatTimesCompareExactlyAndTiesKeepTheListOrder) {
     data->SaveChat(10, "f", true);
     list->SortByTimeChat();
     EXPECT_EQ(Shown(), Names({10, 4, -1, 8, 9, 5, -2, 2, 1, 3, 6, 7}));
+}
+
+// Forty characters: enough for a sort that does not keep ties in order to show it.
+class ManyThreadsTest : public ThreadListTest {
+protected:
+    void SetUp() override {
+        kCharacters = 40;
+        kRows = 40;
+        ThreadListTest::SetUp();
+    }
+};
+
+TEST_F(ManyThreadsTest, CharactersWhoseLastLinesCameAtOneMomentKeepTheListOrder) {
+    for (int i = kCharacters; i >= 1; --i) data->SaveChat(i, "all at once", false);
+    list->SetupUI();
+    std::vector<std::string> expected = Names({1, 2, -1, 3, 4, 5, -2});
+    for (int i = 6; i <= kCharacters; ++i) expected.push_back(NameOf(i));
+    EXPECT_EQ(Shown(), expected);
 }
 
 TEST_F(ThreadListTest, ARowWithoutACharacterIsHiddenWithAWarning) {
