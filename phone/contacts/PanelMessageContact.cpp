@@ -63,7 +63,6 @@ void PanelMessageContact::SetupUI() {
             continue;
         }
         UIMessageContact* row = m_ChatBoxs[i].Get();
-        row->Owner()->SetActive(true);
         row->Setup(character);
         _chatBoxDict[character->Name()] = row;
         std::vector<MessageData>* lines = nullptr;
@@ -75,6 +74,8 @@ void PanelMessageContact::SetupUI() {
         engine::Log::Warning("PanelMessageContact: row " + std::to_string(extra) + " has no character; it is hidden", this);
         m_ChatBoxs[extra]->Owner()->SetActive(false);
     }
+    // The rebuilt rows show as the search field asks.
+    Search(m_SearchInputField ? m_SearchInputField->GetText() : "");
     SortByTimeChat();
 }
 

@@ -251,6 +251,8 @@ TEST_F(PanelMessageContactTest, SearchLettersInCapitalsMatchNamesInAnyCaseAndCle
     ASSERT_TRUE(driver.Type("Canvas/PanelMessageContact/Search", "IN"));
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Tamsin", "Corvin", "Rosalind"}));
     EXPECT_FALSE(Row("Orla")->Owner()->IsActiveSelf());
+    list->SetupUI();  // a rebuild, as after an invented message, keeps the search
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Tamsin", "Corvin", "Rosalind"}));
     ASSERT_TRUE(driver.Type("Canvas/PanelMessageContact/Search", "ROSA"));  // typed on: "INROSA"
     EXPECT_TRUE(Listed().empty());
     list->ResetDisplay();
