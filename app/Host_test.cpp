@@ -69,6 +69,8 @@ TEST_F(HostTest, ScriptBootsToSceneReadyShowsTheScreenAndQuits) {
     EXPECT_NE(r.out.find("[    0.000] boot: first scene Initialization\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("[    5.000] screen: what shows now\n  canvas Canvas order=0\n  panel Canvas/PanelHome\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("  canvas LoadingCanvas order=900\n"), std::string::npos) << r.out;
+    // The start scene stands at build index 0, which its entry unloads once it is done.
+    EXPECT_EQ(r.out.find("] warning:"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("[    5.000] app: quit\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
 }

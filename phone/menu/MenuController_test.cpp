@@ -35,6 +35,11 @@ TEST_F(MenuControllerTest, FirstLaunchPlaysThePreSelectionTextsThenAsksForTheBir
     EXPECT_TRUE(Static::IsUseNewLoading);
     EXPECT_EQ(engine::AppEnvironment::TargetFrameRate(), 60);
     EXPECT_EQ(engine::AppEnvironment::VSyncCount(), 0);
+    // The app-open ad may show with the fourth text.
+    RunTo(7.45);
+    EXPECT_EQ(AppOpenShows(), 0);
+    RunTo(7.6);
+    EXPECT_EQ(AppOpenShows(), 1);
     RunTo(9.9);
     EXPECT_FALSE(IsShown(Popup()));
     EXPECT_TRUE(IsShown(LoadingView()));

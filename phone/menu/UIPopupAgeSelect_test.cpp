@@ -69,7 +69,7 @@ TEST_P(PopupTouchTest, OneTouchKeepsThePopupOpenUntilConfirm) {
     RunTo(12);
     Tap(GetParam());
     RunTo(45);
-    EXPECT_TRUE(IsShown(Popup()));
+    ASSERT_TRUE(IsShown(Popup()));
     EXPECT_TRUE(LoadingSceneIsLoaded());
     EXPECT_TRUE(AgeSelect()->IsInteractedUI());
     Tap("Buttons/Confirm");

@@ -62,7 +62,8 @@ protected:
         engine::Settings::Set("privacyUrl", kPrivacyUrl);
         engine::MobileAdsSettings network;
         if (!interstitialFills) network.load = engine::MobileAdsLoadScript::Failed();
-        engine::MobileAdsSdk::Set(std::make_shared<engine::MobileAdsStandIn>(network));
+        mobileAds = std::make_shared<engine::MobileAdsStandIn>(network);
+        engine::MobileAdsSdk::Set(mobileAds);
         auto remote = std::make_shared<engine::RemoteConfigStandIn>();
         for (const auto& [key, text] : remoteValues) remote->SetServerValue(key, text);
         engine::RemoteConfig::Set(remote);
@@ -117,6 +118,13 @@ protected:
     // When the game scene was asked for: the loading scene's unload follows the request at once.
     double GameRequestedAt() const { return _gameRequestedAt; }
 
+    // App-open ads of the second network that opened.
+    int AppOpenShows() const {
+        int shows = 0;
+        for (auto& entry : mobileAds->CallLog().Entries())
+            shows += entry.name == "OnAdFullScreenContentOpened" && !entry.args.empty() && entry.args[0] == "AppOpen";
+        return shows;
+    }
     bool InterstitialAskedFor() const {
         for (auto& event : Events())
             if (event.find("call_show(placement=FirsLoad") != std::string::npos) return true;
@@ -143,6 +151,7 @@ protected:
 
     static constexpr const char* kPrivacyUrl = "https://ringlet.invalid/test-privacy";
     RecordingMrec mrec;
+    std::shared_ptr<engine::MobileAdsStandIn> mobileAds;
     std::vector<Shown> statuses, titles, descriptions;
 
 private:
