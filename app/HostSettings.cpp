@@ -19,6 +19,7 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/PackedFiles.h"
 #include "engine/device/Reachability.h"
+#include "engine/device/SharedFileAccess.h"
 #include "engine/store/PosixFileSystem.h"
 #include "engine/store/PrefStore.h"
 #include "engine/store/SaveStore.h"
@@ -82,11 +83,12 @@ const Known kKnown[] = {
     {"chat/connectTimeout", Kind::Number, kTimeout}, {"chat/totalTimeout", Kind::Number, kTimeout},
     {"chat/maxAnswerBytes", Kind::Integer, kAnswerBytes},
     {"footageBaseUrl", Kind::String},  {"storeUrl", Kind::String},          {"privacyUrl", Kind::String},
-    {"shareAuthority", Kind::String},  {"decimalSeparator", Kind::String},
+    {"shareAuthority", Kind::String},  {"shareStoreUrl", Kind::String},     {"decimalSeparator", Kind::String},
     {"ads", Kind::Object},             {"ads/mediationSdkKey", Kind::String}, {"ads/testDeviceId", Kind::String},
     {AdUnitIds::kInterstitial.setting, Kind::String}, {AdUnitIds::kRewarded.setting, Kind::String},
     {AdUnitIds::kAdmobInterstitial.setting, Kind::String}, {AdUnitIds::kAdmobNormalInterstitial.setting, Kind::String},
-    {AdUnitIds::kAdmobRewarded.setting, Kind::String},
+    {AdUnitIds::kAdmobRewarded.setting, Kind::String}, {AdUnitIds::kBanner.setting, Kind::String},
+    {AdUnitIds::kAdmobCollapsible.setting, Kind::String}, {AdUnitIds::kAdmobMrec.setting, Kind::String},
     {"remoteConfig", Kind::Object},    {"remoteConfig/valuesFile", Kind::String}, {"remoteConfig/fetch", Kind::String},
     {"remoteConfig/delay", Kind::Number, kDelay},
     {"attribution", Kind::Object},     {"attribution/devKeyEnv", Kind::String}, {"attribution/conversion", Kind::TextOrObject},
@@ -185,7 +187,8 @@ const char* KindName(Kind k) { return engine::NameOf<Kind, KindWords>(k); }
 json AdsDefaults() {
     json ads = {{"mediationSdkKey", "development"}};
     for (const AdUnitIds::Unit& unit : {AdUnitIds::kInterstitial, AdUnitIds::kRewarded, AdUnitIds::kAdmobInterstitial,
-                                        AdUnitIds::kAdmobNormalInterstitial, AdUnitIds::kAdmobRewarded})
+                                        AdUnitIds::kAdmobNormalInterstitial, AdUnitIds::kAdmobRewarded, AdUnitIds::kBanner,
+                                        AdUnitIds::kAdmobCollapsible, AdUnitIds::kAdmobMrec})
         ads[json::json_pointer(std::string("/") + unit.setting).back()] = unit.placeholder;
     return ads;
 }
@@ -211,6 +214,8 @@ json HostSettings::Defaults() {
         {"storeUrl", "https://store.ringlet.invalid/details"},
         {"privacyUrl", "https://ringlet.invalid/privacy"},
         {"shareAuthority", "com.example.ringlet.fileprovider"},
+        // The store page of the game that a shared screenshot challenges its receiver to.
+        {"shareStoreUrl", "https://store.ringlet.invalid/details?id=com.example.cragweave"},
         {"decimalSeparator", "."},
         {"frameRate", 60},
         // Keys of the development stand-ins; a real build puts its own here.
@@ -339,6 +344,8 @@ bool HostSettings::Apply(const json& s, std::string& error) {
     }
     engine::Settings::Replace(s);
     engine::AppEnvironment::SetDataFolder(data);
+    // As the package declares its file provider: files of the data folder may be shared.
+    engine::SharedFileAccess::Declare(s.value("shareAuthority", ""), {{"files", fs::absolute(data)}});
     // The files packed with the app, the chat's client certificate among them.
     engine::PackedFiles::SetFolder(s.value("packedFilesFolder", ""));
     engine::AppEnvironment::SetIdentifier(s.value("packageId", "com.example.ringlet"));

@@ -3,9 +3,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/device/AndroidSystem.h"
 #include "engine/loop/FrameHooks.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Format.h"
 #include "engine/object/Find.h"
+#include "engine/sdk/MediationSdk.h"
+#include "engine/sdk/MediationStandIn.h"
 #include "engine/store/SaveStore.h"
 #include "foundation/ui/PanelBase.h"
+#include "services/ads/AdsManager.h"
 
 namespace {
 
@@ -51,6 +56,7 @@ void HostWatch::EndOfFrame() {
     _toasts = toasts.size();
 
     if (_panelsChanged) Panels();
+    BottomAds();
     if (!_organicDecided && OrganicDecided()) {
         _organicDecided = true;
         _transcript.Line("attribution", OrganicDecision());
@@ -76,4 +82,27 @@ void HostWatch::Panels() {
     for (const auto& name : now)
         if (!_shown.count(name)) _transcript.Line("panel shown", name);
     _shown = std::move(now);
+}
+
+void HostWatch::BottomAds() {
+    const auto overlay = engine::AndroidSystem::NativeAdOverlay();
+    if (overlay.zoneVisible != _nativeZoneOpen) {
+        _nativeZoneOpen = overlay.zoneVisible;
+        _transcript.Line("native banner", _nativeZoneOpen ? "zone opened, " + std::to_string(overlay.zoneHeight) +
+                                                                " pixels high at the bottom"
+                                                          : "zone closed");
+    }
+    if (overlay.shown != _nativeShown) {
+        _nativeShown = overlay.shown;
+        _transcript.Line("native banner", _nativeShown ? "shown" : "hidden");
+    }
+    auto mediation = std::dynamic_pointer_cast<engine::MediationStandIn>(engine::MediationSdk::Shared());
+    const engine::MediationViewState* mrec = mediation ? mediation->View(AdsManager::MrecAdUnitId()) : nullptr;
+    std::string place;
+    if (mrec && mrec->visible)
+        place = mrec->hasCustomPosition ? engine::Format("({0}, {1}) points", mrec->x, mrec->y) : engine::NameOf(mrec->position);
+    if (place != _mrecPlace) {
+        _mrecPlace = place;
+        _transcript.Line("medium rectangle", place.empty() ? "hidden" : "shown at " + place);
+    }
 }

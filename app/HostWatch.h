@@ -5,8 +5,9 @@
 #include "app/Transcript.h"
 
 // What the host notices at the end of every frame: sounds and music that started, the torch,
-// toasts, which screens show, and the attribution's organic/paid decision when it is made (looked
-// for only while it is not).
+// toasts, which screens show, the ads at the bottom (the native-banner overlay and its zone, the
+// mediation medium rectangle), and the attribution's organic/paid decision when it is made
+// (looked for only while it is not).
 class HostWatch {
 public:
     explicit HostWatch(Transcript& transcript);
@@ -17,6 +18,7 @@ public:
 private:
     void EndOfFrame();
     void Panels();
+    void BottomAds();
     static bool OrganicDecided();
     static std::string OrganicDecision();
 
@@ -26,5 +28,8 @@ private:
     std::size_t _toasts = 0;
     bool _panelsChanged = true;
     bool _organicDecided = false;
+    bool _nativeShown = false;
+    bool _nativeZoneOpen = false;
+    std::string _mrecPlace;  // where the medium rectangle shows; empty while hidden
     std::set<std::string> _shown;
 };

@@ -1,6 +1,7 @@
 #include "engine/device/AndroidSystem.h"
 
 #include <mutex>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/device/JavaException.h"
@@ -8,6 +9,7 @@
 #include "engine/device/AndroidUiThread.h"
 #include "engine/device/AppEnvironment.h"
 #include "engine/device/MessageChannel.h"
+#include "engine/device/SharedFileAccess.h"
 
 namespace engine {
 namespace {
@@ -17,6 +19,8 @@ constexpr const char* kActionChooser = "android.intent.action.CHOOSER";
 constexpr const char* kExtraIntent = "android.intent.extra.INTENT";
 constexpr const char* kExtraTitle = "android.intent.extra.TITLE";
 constexpr const char* kExtraPrefix = "extra:";
+constexpr const char* kExtraStream = "android.intent.extra.STREAM";
+constexpr int kGrantReadAccess = 0x00000001;
 
 struct State {
     std::mutex mutex;
@@ -46,6 +50,17 @@ void Locked(F&& f) {
     f(S());
 }
 
+// An intent that grants read access lets the receiver open the one content address it carries.
+void GrantReadAccess(const AndroidIntent& intent) {
+    for (const AndroidIntent& inner : intent.target) GrantReadAccess(inner);
+    if (!(intent.flags & kGrantReadAccess)) return;
+    auto stream = intent.extras.find(kExtraStream);
+    if (stream == intent.extras.end()) return;
+    if (auto uri = std::get_if<AndroidObjectRef>(&stream->second); uri && *uri)
+        if (auto address = (*uri)->Field("value"); std::holds_alternative<std::string>(address))
+            SharedFileAccess::Grant(std::get<std::string>(address));
+}
+
 void AddActivity(AndroidClassTable& t) {
     auto& m = t[AndroidSystem::kActivityClass].methods;
     m["getApplicationContext"] = [](AndroidCall&) -> AndroidValue {
@@ -60,6 +75,7 @@ void AddActivity(AndroidClassTable& t) {
     m["startActivity"] = [](AndroidCall& c) -> AndroidValue {
         auto intent = AndroidSystem::ReadIntent(c.NonNullObjectArg(0));
         Log::Info("Android: startActivity " + intent.Describe());
+        GrantReadAccess(intent);
         Locked([&](State& s) { s.intents.push_back(std::move(intent)); });
         return {};
     };
@@ -111,12 +127,12 @@ void AddIntent(AndroidClassTable& t) {
         {"ACTION_SEND", std::string("android.intent.action.SEND")},
         {"ACTION_VIEW", std::string("android.intent.action.VIEW")},
         {"ACTION_CHOOSER", std::string(kActionChooser)},
-        {"EXTRA_STREAM", std::string("android.intent.extra.STREAM")},
+        {"EXTRA_STREAM", std::string(kExtraStream)},
         {"EXTRA_SUBJECT", std::string("android.intent.extra.SUBJECT")},
         {"EXTRA_TEXT", std::string("android.intent.extra.TEXT")},
         {"EXTRA_INTENT", std::string(kExtraIntent)},
         {"EXTRA_TITLE", std::string(kExtraTitle)},
-        {"FLAG_GRANT_READ_URI_PERMISSION", 0x00000001},
+        {"FLAG_GRANT_READ_URI_PERMISSION", kGrantReadAccess},
         {"FLAG_ACTIVITY_NEW_TASK", 0x10000000},
     };
     auto& m = intent.methods;
@@ -165,11 +181,15 @@ void AddFiles(AndroidClassTable& t) {
     t[AndroidSystem::kFileProviderClass].methods["getUriForFile"] = [](AndroidCall& c) -> AndroidValue {
         c.NonNullObjectArg(0);
         auto authority = c.StringArg(1);
-        if (authority.empty())
-            throw JavaException("java.lang.IllegalArgumentException", "Couldn't find meta-data for provider with authority " + authority);
         auto path = AndroidValueAs<std::string>(c.NonNullObjectArg(2)->Field("path"), "getUriForFile");
+        std::string address;
+        try {
+            address = SharedFileAccess::AddressFor(authority, path);
+        } catch (const std::invalid_argument& e) {
+            throw JavaException("java.lang.IllegalArgumentException", e.what());
+        }
         auto uri = New("android.net.Uri");
-        uri->SetField("value", "content://" + authority + "/files/" + path.substr(path.find_last_of('/') + 1));
+        uri->SetField("value", address);
         return uri;
     };
     t["android.net.Uri"].methods["toString"] = [](AndroidCall& c) { return c.self->Field("value"); };

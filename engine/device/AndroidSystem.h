@@ -39,7 +39,8 @@ struct AndroidNativeAdOverlayState {
 // did: the activity behind the player class's "currentActivity" (application context,
 // "runOnUiThread", "startActivity", the "vibrator" service), Toast (only on the UI thread, as on
 // the phone), java.lang.String, Intent with its chooser, java.io.File, the file provider's
-// content addresses, the vibrator, the native-ad overlay plug-in (which answers each load with an
+// content addresses (made and granted by SharedFileAccess, which refuses a file outside the
+// folders it covers), the vibrator, the native-ad overlay plug-in (which answers each load with an
 // "AdLoaded" event through the message channel, unless told not to) and the flashlight plug-in.
 // Reset with AndroidRuntime::Reset. Thread-safe.
 class AndroidSystem {

@@ -10,6 +10,7 @@
 #include "engine/device/JavaException.h"
 #include "engine/device/AndroidUiThread.h"
 #include "engine/device/MessageChannel.h"
+#include "engine/device/SharedFileAccess.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,7 @@ protected:
     }
     void TearDown() override {
         activity.Dispose();
+        SharedFileAccess::Reset();
         AndroidRuntime::Reset();
         MessageChannel::Reset();
         MainThread::Reset();
@@ -84,6 +86,7 @@ TEST_F(AndroidSystemTest, AToastOffTheUiThreadFailsAsOnThePhone) {
 }
 
 TEST_F(AndroidSystemTest, ASharedScreenshotStartsTheChooserWithTheSendIntent) {
+    SharedFileAccess::Declare("com.example.app.fileprovider", {{"files", "/data/app"}});
     JavaClass intentClass("android.content.Intent");
     JavaObject intent("android.content.Intent");
     intent.Call<JavaObject>("setAction", intentClass.GetClassField<std::string>("ACTION_SEND"));
@@ -109,6 +112,30 @@ TEST_F(AndroidSystemTest, ASharedScreenshotStartsTheChooserWithTheSendIntent) {
     EXPECT_EQ(std::get<std::string>(send.extras.at("android.intent.extra.SUBJECT")), "Beat me");
     auto stream = std::get<AndroidObjectRef>(send.extras.at("android.intent.extra.STREAM"));
     EXPECT_EQ(std::get<std::string>(stream->Field("value")), "content://com.example.app.fileprovider/files/shot.png");
+    // The grant flag lets the receiver open that one file.
+    EXPECT_EQ(SharedFileAccess::Granted(), std::vector<std::string>{"content://com.example.app.fileprovider/files/shot.png"});
+}
+
+TEST_F(AndroidSystemTest, TheFileProviderRefusesAFileOutsideItsFoldersAndAnUndeclaredAuthority) {
+    SharedFileAccess::Declare("com.example.app.fileprovider", {{"files", "/data/app"}});
+    JavaClass provider(AndroidSystem::kFileProviderClass);
+    struct Case {
+        const char* authority;
+        const char* path;
+    };
+    for (const Case& c : {Case{"com.example.app.fileprovider", "/etc/passwd"},
+                          Case{"com.example.app.fileprovider", "/data/app/../secret.png"},
+                          Case{"com.example.app.fileprovider", "/data/app"},
+                          Case{"com.example.other", "/data/app/shot.png"}, Case{"", "/data/app/shot.png"}}) {
+        SCOPED_TRACE(std::string(c.authority) + " " + c.path);
+        JavaObject file("java.io.File", c.path);
+        try {
+            provider.CallClassMethod<JavaObject>("getUriForFile", activity, c.authority, file);
+            ADD_FAILURE() << "no exception";
+        } catch (const JavaException& e) {
+            EXPECT_EQ(e.JavaClass(), "java.lang.IllegalArgumentException");
+        }
+    }
 }
 
 // Also when a reset is the first use of the runtime in the process, as in this fixture.

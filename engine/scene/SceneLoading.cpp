@@ -64,8 +64,11 @@ void EnsureHook() {
 
 void Activate(Load& l) {
     if (l.mode == SceneLoadMode::Single) {
+        // A single load replaces the scenes that are in play; a scene still on its way in (built
+        // but not yet activated, such as an additive load asked for in the same frame) is not
+        // one of them, and its pending load still holds it.
         for (Scene* s : World::Get().LoadedScenes())
-            if (s != l.scene) World::Get().UnloadScene(s);
+            if (s != l.scene && s->IsActivated()) World::Get().UnloadScene(s);
     }
     World::Get().ActivateScene(l.scene);
     if (l.mode == SceneLoadMode::Single) World::Get().SetActiveScene(l.scene);

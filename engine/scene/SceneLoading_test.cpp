@@ -110,6 +110,21 @@ TEST_F(SceneLoadingTest, SingleModeReplacesAllButPersistentObjects) {
     EXPECT_EQ(SceneLoading::GetActiveScene().GetName(), "Game");
 }
 
+TEST_F(SceneLoadingTest, ASingleLoadKeepsAnAdditiveLoadAskedForInTheSameFrame) {
+    SceneLoading::LoadAsync("Init");
+    RunUntil([] { return SceneLoading::GetSceneByName("Init").IsValid(); });
+    Frame();
+    auto single = SceneLoading::LoadAsync("Game");
+    auto additive = SceneLoading::LoadAsync("Managers", SceneLoadMode::Additive);
+    RunUntil([&] { return single->IsDone() && additive->IsDone(); });
+    EXPECT_FALSE(SceneLoading::GetSceneByName("Init").IsValid());
+    EXPECT_TRUE(SceneLoading::GetSceneByName("Game").IsValid());
+    EXPECT_TRUE(SceneLoading::GetSceneByName("Managers").IsValid());
+    EXPECT_EQ(SceneLoading::GetActiveScene().GetName(), "Game");
+    ASSERT_NE(SceneObject::Find("ManagersA"), nullptr);
+    EXPECT_TRUE(SceneObject::Find("ManagersA")->IsActiveInTree());
+}
+
 TEST_F(SceneLoadingTest, AdditiveLoadsAndUnloadByName) {
     auto a = SceneLoading::LoadAsync("Managers", SceneLoadMode::Additive);
     auto b = SceneLoading::LoadAsync("Game", SceneLoadMode::Additive);  // two loads at once

@@ -17,6 +17,7 @@
 #include "foundation/ui/UIController.h"
 #include "phone/devices/FlashlightController.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/MrecBannerController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/rating/RateManager.h"
 
@@ -144,6 +145,7 @@ engine::Routine PanelChat::ScrollChipsToTop(double seconds) {
 
 void PanelChat::Show(Callback callBack) {
     PanelBase::Show(std::move(callBack));
+    if (MrecBannerController* bottom = MrecBannerController::I()) bottom->ShowBanner();
     if (_chatPanel) _chatPanel->SetAnchorOffset({0, 0});
     SetTyping(false);
     _curPosChat.y = -100;

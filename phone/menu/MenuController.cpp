@@ -7,7 +7,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Screen.h"
 #include "foundation/core/Static.h"
-#include "phone/menu/LoadingMrec.h"
 #include "services/ads/AdmobManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/attribution/AppsFlyerManager.h"
@@ -93,11 +92,11 @@ engine::Routine MenuController::IE_PreSelection() {
 void MenuController::ShowPopup() {
     if (_popupAgeSelect) _popupAgeSelect->SetActive(true);
     if (_popupLoading) _popupLoading->SetActive(false);
-    ILoadingMrec& mrec = LoadingMrec::Current();
     const engine::Rect safe = engine::ui::Screen::SafeArea();
-    const engine::Vector2 size = mrec.GetMRecPixelSize();
+    const engine::Vector2 size = AdsManager::GetMRecPixelSize();
     const engine::Vector2 at{(safe.width - size.x) * 0.5f, (safe.height - size.y) * 0.2f};
-    if (IsEnableMrecLoading()) mrec.ShowMRec(at);
+    AdsManager* ads = AdsManager::Instance();
+    if (ads && IsEnableMrecLoading()) ads->ShowMRec(at);
     _popupSequence = StartRoutine(IE_PopupSelection());
     engine::SaveStore::Current().Save<bool>(kFirstTimeKey, true);
 }
@@ -156,7 +155,7 @@ void MenuController::CloseSelectAgeAndShowAOA() {
 }
 
 void MenuController::ClosePopup() {
-    LoadingMrec::Current().HideMRec();
+    if (auto* ads = AdsManager::Instance()) ads->HideMRec();
     // The pop-up's own texts end with it: a late "Choosing your birth year!" would overwrite
     // the texts of what follows.
     StopRoutine(_popupSequence);

@@ -59,10 +59,12 @@ TEST_F(MenuControllerTest, FirstLaunchPlaysThePreSelectionTextsThenAsksForTheBir
     EXPECT_TRUE(StoredFirstTime());
     Restart();
     EXPECT_TRUE(StoredFirstTime());
-    // Safe area 1080 by 1800, rectangle 825 by 687.5 pixels.
-    ASSERT_EQ(mrec.shownAt.size(), 1u);
-    EXPECT_FLOAT_EQ(mrec.shownAt[0].x, 127.5f);
-    EXPECT_FLOAT_EQ(mrec.shownAt[0].y, 222.5f);
+    // Safe area 1080 by 1800, rectangle 825 by 687.5 pixels: at (127.5, 222.5) pixels, which the
+    // network takes in points at density 2.75.
+    ASSERT_TRUE(RectangleShows());
+    EXPECT_TRUE(Rectangle()->hasCustomPosition);
+    EXPECT_FLOAT_EQ(Rectangle()->x * 2.75f, 127.5f);
+    EXPECT_FLOAT_EQ(Rectangle()->y * 2.75f, 222.5f);
     EXPECT_TRUE(LoadingSceneIsLoaded());
 }
 
@@ -95,7 +97,7 @@ TEST_P(LaterLaunchTest, GoesFromTheLoadingTextsToTheGameWithOrWithoutTheIntersti
     const InterstitialCase& c = GetParam();
     MarkShownBefore();
     SetGroup(true);
-    StartApp(c.fills, {{"inter_ad_loading_on_off_user_organic", Text(c.switchOn)}});
+    StartApp({.interstitialFills = c.fills, .remoteValues = {{"inter_ad_loading_on_off_user_organic", Text(c.switchOn)}}});
     RunTo(c.interstitial ? 16.2 : 13.2);
     ASSERT_TRUE(RemoteConfigControl::IsFetchDone());
     std::vector<Shown> after = {{10, "Loading game scene..."}, {11.5, "Loading ... Please wait!"}};
@@ -111,7 +113,8 @@ TEST_P(LaterLaunchTest, GoesFromTheLoadingTextsToTheGameWithOrWithoutTheIntersti
     EXPECT_EQ(InterstitialAskedFor(), c.interstitial);
     EXPECT_NEAR(GameRequestedAt(), c.interstitial ? 16 : 13, 2.0 / 60);
     // No pop-up and no rectangle on a later launch.
-    EXPECT_TRUE(mrec.shownAt.empty());
+    EXPECT_FALSE(RectangleShows());
+    EXPECT_FALSE(Rectangle() && Rectangle()->hasCustomPosition);
     EXPECT_EQ(Count(statuses, "Thanks for choosing our game!"), 0);
     ASSERT_TRUE(RunUntil(&GameSceneIsActive, 60 * 10));
     EXPECT_FALSE(LoadingSceneIsLoaded());
@@ -126,9 +129,10 @@ INSTANTIATE_TEST_SUITE_P(Interstitial, LaterLaunchTest,
 TEST_F(MenuControllerTest, ConfirmHidesTheRectangleAndPlaysTheAfterSelectionTexts) {
     StartApp();
     RunTo(20.1);
+    ASSERT_TRUE(RectangleShows());
     Tap("Buttons/Confirm");
     const double answered = Now();
-    EXPECT_EQ(mrec.hides, 1);
+    EXPECT_FALSE(RectangleShows());
     EXPECT_FALSE(IsShown(Popup()));
     EXPECT_TRUE(IsShown(LoadingView()));
     RunTo(answered + 3.1);
@@ -142,7 +146,6 @@ TEST_F(MenuControllerTest, ConfirmHidesTheRectangleAndPlaysTheAfterSelectionText
 // stand over the loading texts.
 TEST_F(MenuControllerTest, AnEarlyConfirmIsNotOverwrittenByThePopupsLateStatus) {
     StartApp();
-    mrec.loaded = true;
     RunTo(10.2);
     ASSERT_EQ(Status()->GetText(), "Thanks for choosing our game!");
     AgeSelect()->Confirm_OnClick();
@@ -157,7 +160,7 @@ TEST_F(MenuControllerTest, TwentySecondsWithoutATouchLoadTheGameAtOnceWithoutTex
     EXPECT_TRUE(IsShown(Popup()));
     RunTo(30.2);
     EXPECT_NEAR(GameRequestedAt(), 30, 2.0 / 60);
-    EXPECT_EQ(mrec.hides, 1);
+    EXPECT_FALSE(RectangleShows());
     EXPECT_EQ(TextsOf(From(statuses, 10)),
               (std::vector<std::string>{"Thanks for choosing our game!", "Choosing your birth year!"}));
     EXPECT_FALSE(InterstitialAskedFor());
@@ -178,12 +181,12 @@ class RectangleSwitchTest : public MenuControllerTest, public ::testing::WithPar
 TEST_P(RectangleSwitchTest, TheRectangleFollowsTheSwitchOfTheUsersGroup) {
     const GroupCase& c = GetParam();
     SetGroup(c.organic);
-    StartApp(true, {{"mrec_ad_loading_on_off_user_organic", Text(c.organicOn)},
-                    {"mrec_ad_loading_on_off_user_paid", Text(c.paidOn)}});
+    StartApp({.remoteValues = {{"mrec_ad_loading_on_off_user_organic", Text(c.organicOn)},
+                               {"mrec_ad_loading_on_off_user_paid", Text(c.paidOn)}}});
     RunTo(10.1);
     ASSERT_TRUE(RemoteConfigControl::IsFetchDone());
     EXPECT_TRUE(IsShown(Popup()));
-    EXPECT_EQ(mrec.shownAt.size(), c.shown ? 1u : 0u);
+    EXPECT_EQ(RectangleShows(), c.shown);
     EXPECT_EQ(MenuController::I()->IsEnableMrecLoading(), c.shown);
 }
 

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/device/AppEnvironment.h"
-#include "phone/menu/LoadingMrec.h"
 #include "phone/menu/MenuController.h"
+#include "services/ads/AdsManager.h"
 
 RINGLET_DEFINE_TYPE(UIPopupAgeSelect, "UIPopupAgeSelect") {
     type.Field("_tmpCurrentYear", &UIPopupAgeSelect::_tmpCurrentYear)
@@ -30,7 +30,8 @@ void UIPopupAgeSelect::Start() {
 }
 
 engine::Routine UIPopupAgeSelect::IE_ShowButtons() {
-    co_await engine::WaitGameSeconds(LoadingMrec::Current().IsMrecLoaded() ? kButtonsAfterLoadedSeconds : kButtonsSeconds);
+    const AdsManager* ads = AdsManager::Instance();
+    co_await engine::WaitGameSeconds(ads && ads->IsMrecLoaded() ? kButtonsAfterLoadedSeconds : kButtonsSeconds);
     if (_btnContainer) _btnContainer->SetActive(true);
 }
 

@@ -45,10 +45,10 @@ struct ButtonsCase {
 class PopupButtonsTest : public UIPopupAgeSelectTest, public ::testing::WithParamInterface<ButtonsCase> {};
 
 TEST_P(PopupButtonsTest, ButtonsAppearAfterTheirWait) {
-    StartApp();
-    mrec.loaded = GetParam().loaded;
+    StartApp({.mediationFills = GetParam().loaded, .remoteValues = {}});
     RunTo(10.05);
     ASSERT_TRUE(IsShown(Popup()));
+    ASSERT_EQ(AdsManager::Instance()->IsMrecLoaded(), GetParam().loaded);
     const double opened = Now();
     EXPECT_FALSE(IsShown(Buttons()));
     RunTo(opened + GetParam().seconds - 0.1);

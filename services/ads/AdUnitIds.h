@@ -9,6 +9,10 @@
 //   "ads/admobInterstitialUnit"       second network's interstitial   "dev-mobileads-interstitial"
 //   "ads/admobNormalInterstitialUnit" its alternative interstitial    "dev-mobileads-interstitial-normal"
 //   "ads/admobRewardedUnit"           second network's rewarded ad    "dev-mobileads-rewarded"
+//   "ads/bannerUnit"                  mediation banner                "dev-mediation-banner"
+//   "ads/admobCollapsibleUnit"        second network's collapsible    "dev-mobileads-collapsible-banner"
+//                                     banner, until remote configuration names one
+//   "ads/admobMrecUnit"               second network's medium rect.   "dev-mobileads-mrec"
 class AdUnitIds {
 public:
     struct Unit {
@@ -21,6 +25,9 @@ public:
     static constexpr Unit kAdmobNormalInterstitial{"ads/admobNormalInterstitialUnit",
                                                    "dev-mobileads-interstitial-normal"};
     static constexpr Unit kAdmobRewarded{"ads/admobRewardedUnit", "dev-mobileads-rewarded"};
+    static constexpr Unit kBanner{"ads/bannerUnit", "dev-mediation-banner"};
+    static constexpr Unit kAdmobCollapsible{"ads/admobCollapsibleUnit", "dev-mobileads-collapsible-banner"};
+    static constexpr Unit kAdmobMrec{"ads/admobMrecUnit", "dev-mobileads-mrec"};
 
     // The unit of the settings, or its placeholder when the settings have none.
     static std::string Get(const Unit& unit);

@@ -19,6 +19,7 @@
 #include "services/remoteconfig/RemoteConfigControl.h"
 
 RINGLET_DEFINE_TYPE(AdmobManager, "AdmobManager") {
+    type.Field("_bannerZone", &AdmobManager::_bannerZone);
     type.Method("LoadInterstitial", &AdmobManager::LoadInterstitial);
     type.Method("LoadRewarded", &AdmobManager::LoadRewarded);
 }
@@ -63,12 +64,14 @@ AdmobManager* AdmobManager::Instance() { return Registered().Get(); }
 void AdmobManager::OnCreate() {
     Registered() = this;
     InterstitialAdUnitId = AdUnitIds::Get(AdUnitIds::kAdmobInterstitial);
+    CreateBannerLoaders();
 }
 
 void AdmobManager::Start() {
     const RemoteConfigControl* remote = RemoteConfigControl::Instance();
     InterstitialAdUnitId =
         (remote ? remote->GetText(EnumRemoteVariable::INTER_IMAGE_AD_UNIT_ID) : std::nullopt).value_or("");
+    ReadRemoteBannerUnit();
 }
 
 void AdmobManager::OnDestroy() {
@@ -78,6 +81,7 @@ void AdmobManager::OnDestroy() {
 void AdmobManager::Init() {
     if (_isInitialized) return;
     _isInitialized = true;
+    InitBanners();
     LoadInterstitial();
     if (AdmobAOAManager* appOpen = AdmobAOAManager::I()) appOpen->LoadAd();
 }

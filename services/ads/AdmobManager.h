@@ -4,9 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Event.h"
+#include "engine/loop/Routine.h"
+#include "engine/object/Ref.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/Script.h"
 #include "engine/sdk/MobileAdsFullScreenAd.h"
 #include "engine/sdk/MobileAdsTypes.h"
+#include "services/ads/AdmobBannerLoader.h"
 
 // The second ad network's side: backfill interstitials and rewarded ads, the loading sequence's
 // first interstitial, and the revenue reports of its paid events. Idle until Init, which runs
@@ -31,6 +36,21 @@ public:
     static void LogAdRevenueAdmob(const engine::MobileAdsAdValue& adValue,
                                   const std::optional<engine::MobileAdsResponseInfo>& responseInfo);
 
+    // ---- Banners and medium rectangles (AdmobManagerBanner.cpp) ----
+    // Complete, though no screen asks for them: the bottom ad zone uses the mediation network.
+    // The collapsible banner refreshes on its own while it shows; the native banner of the ads
+    // manager stands in whenever it has no ad.
+    void ShowBanner();
+    void HideBanner();
+    void ReloadBanner();
+    void ShowMREC(engine::MobileAdsPosition adPosition);
+    void ShowMREC();
+    void HideMREC();
+    bool IsMrecLoaded = false;
+    bool IsMrecShow = false;
+    // Raised by every ShowMREC that shows; nothing subscribes.
+    static engine::Event<void()> OnShowMREC;
+
     // Reads and writes the ads manager's back-to-game flag.
     bool IsCanShowAOAWhenBackToGame() const;
     void SetIsCanShowAOAWhenBackToGame(bool value);
@@ -51,6 +71,16 @@ private:
     void SubscribeRewarded(const std::shared_ptr<engine::MobileAdsFullScreenAd>& ad);
     // Ends the shown interstitial's request; a close restarts this network's capping clock.
     void EndInterstitial(bool closed);
+    // The two banner loaders of this object, made when it is created (AdmobManagerBanner.cpp).
+    void CreateBannerLoaders();
+    // The collapsible banner's unit as remote configuration names it.
+    void ReadRemoteBannerUnit();
+    void InitBanners();
+    void ShowBannerCustomRefresh();
+    engine::Routine IE_ShowBannerCustomRefresh();
+    engine::Routine IE_DelayShowMaxBanner(bool isCollapsible);
+    void OnCollapsibleLoadFail();
+    void OnCollapsibleLoadSuccess();
     // The analytics name of an interstitial moment ("call_show", ...) under the unit in use.
     std::string IntersStep(const char* moment) const;
 
@@ -65,4 +95,10 @@ private:
     std::string _intersPlacement;
     std::string _rewardPlacement;
     bool _isInterstitialNormal = false;
+    engine::Ref<engine::SceneObject> _bannerZone;
+    engine::Ref<AdmobBannerLoader> _collapsibleBannerLoader;
+    engine::Ref<AdmobBannerLoader> _mrecBannerLoader;
+    bool _isBannerShowing = false;
+    bool _isCollapsibleShow = false;
+    engine::MobileAdsPosition _lastMrecPosition = engine::MobileAdsPosition::Bottom;
 };

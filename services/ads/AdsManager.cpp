@@ -29,6 +29,8 @@ RINGLET_DEFINE_TYPE(AdsManager, "AdsManager") {
     type.Field("_isUseAdmobRewardBackFill", &AdsManager::_isUseAdmobRewardBackFill);
     type.Method("LoadInterstitial", &AdsManager::LoadInterstitial);
     type.Method("LoadRewardedAd", &AdsManager::LoadRewardedAd);
+    type.Method("LoadBanner", &AdsManager::LoadBanner);
+    type.Method("LoadMREC", &AdsManager::LoadMREC);
 }
 
 namespace {
@@ -92,7 +94,7 @@ void AdsManager::ShowMessage(const std::string& msg) { ToastMessage::ShowToastOn
 int AdsManager::CountOpenGame() { return engine::SaveStore::Current().Load<int>(kCountOpenGame, 0); }
 void AdsManager::SetCountOpenGame(int value) { engine::SaveStore::Current().Save(kCountOpenGame, value); }
 
-bool AdsManager::IsRemoveAds() const { return engine::SaveStore::Current().Load<bool>(kIsRemoveAds, false); }
+bool AdsManager::IsRemoveAds() { return engine::SaveStore::Current().Load<bool>(kIsRemoveAds, false); }
 void AdsManager::RemoveAds() { engine::SaveStore::Current().Save(kIsRemoveAds, true); }
 void AdsManager::ResetRemoveAds() { engine::SaveStore::Current().Save(kIsRemoveAds, false); }
 
@@ -113,6 +115,8 @@ void AdsManager::OnMediationInitialized(const engine::MediationSdkConfiguration&
         LoadInterstitial();
     }
     if (Has(TypeAds::Rewarded)) SetUpRewarded();
+    if (Has(TypeAds::Banner)) SetUpBanner();
+    if (Has(TypeAds::Mrec)) SetUpMRec();
 }
 
 // ---- Interstitials ----

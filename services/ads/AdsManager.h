@@ -5,6 +5,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/core/Vector.h"
 #include "engine/object/Script.h"
 #include "engine/sdk/MediationTypes.h"
 #include "foundation/core/AdsGate.h"
@@ -24,7 +25,7 @@ public:
     void Init();
     int CountOpenGame() override;
     void SetCountOpenGame(int value);
-    bool IsRemoveAds() const;
+    static bool IsRemoveAds();
     void RemoveAds();
     void ResetRemoveAds();
     void TryToReInit();
@@ -53,6 +54,29 @@ public:
     void SetTimeCloseAOA(engine::DateTime utc) { _timeCloseAOA = utc; }
     void InitializeAppOpen();
     void ShowAppOpen();
+
+    // ---- Banners and medium rectangles (AdsManagerBanner.cpp) ----
+    // What shows at the bottom is the native-banner overlay; the mediation banner is created but
+    // never shown. Show operations keep to the remote switch and remove-ads; hides always act.
+    void ShowBanner();
+    void HideBanner();
+    void ShowBanner(engine::MediationBannerPosition viewPosition);
+    void LoadBanner();
+    // The remote "MAX_MREC_AD_UNIT_ID".
+    static std::string MrecAdUnitId();
+    bool IsMrecLoaded() const { return _isMrecLoaded; }
+    // True between an effective ShowMRec and the next HideMRec.
+    bool IsMrecShow() const { return _isMrecShow; }
+    void LoadMREC();
+    // Moves the medium rectangle to a point in pixels (its top-left corner), then shows it.
+    void ShowMRec(engine::Vector2 pixelPosition);
+    void ShowMRec(engine::MediationBannerPosition viewPosition);
+    void ShowMRec();
+    void HideMRec();
+    // 300 by 250 density-independent points in pixels.
+    static engine::Vector2 GetMRecPixelSize();
+    // Raised by every ShowMRec that shows.
+    static engine::Event<void()> OnShowMREC;
 
 protected:
     void OnCreate() override;
@@ -85,6 +109,9 @@ private:
     // makes finds the manager's state already settled.
     void EndInterstitial(bool closed);
     bool Has(TypeAds format) const { return (_typeAds & static_cast<int>(format)) != 0; }
+    void SetUpBanner();
+    void SetUpMRec();
+    void OnMRecLoaded(const std::string& adUnitId, const engine::AdDetails& info);
     // The return-to-game routine of app-open ads (AdsManagerAppOpen.cpp).
     engine::Routine IE_ShowLoadingBackToGame();
 
@@ -104,6 +131,7 @@ private:
     float _timeCloseAds = -999;
     bool _isCanShowAOAWhenBackToGame = true;
     bool _isMrecLoaded = false;
+    bool _isMrecShow = false;
     std::string _intersPlacement;
     std::string _rewardPlacement;
     bool _isShowLoadingBackToGame = false;

@@ -9,8 +9,9 @@
 #include "engine/store/SaveStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "foundation/core/AdsGate.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/MrecAdsLoader.h"
+#include "services/ads/MrecBannerController.h"
 #include "services/rating/StorePage.h"
 #include "services/remoteconfig/RemoteConfigControl.h"
 
@@ -79,8 +80,8 @@ void RateManager::OnDestroy() {
 
 void RateManager::CheckShowRate() {
     if (IsRated() || IsCallShowRate() || _isShow) return;
-    if (IBottomAdZone* bottom = AdsGate::BottomZone()) bottom->HideBanner();
-    if (ICentreMrec* centre = AdsGate::CentreMrec()) centre->Hide();
+    if (MrecBannerController* bottom = MrecBannerController::I()) bottom->HideBanner();
+    if (MrecAdsLoader* centre = MrecAdsLoader::I()) centre->Hide();
     ShowPopup();
 }
 

@@ -71,8 +71,8 @@ TEST_F(RateManagerTest, ShowingSlidesTheContainerUpAndFadesTheGroupIn) {
     Run(0.2);
     EXPECT_EQ(container->AnchorOffset().y, 0);
     EXPECT_FLOAT_EQ(group->GetAlpha(), 1);
-    EXPECT_EQ(bottom.hides, 1);
-    EXPECT_EQ(centre.hides, 1);
+    EXPECT_FALSE(bottom->IsShow());
+    EXPECT_FALSE(centre->IsMrecShow());
 }
 
 TEST_F(RateManagerTest, FiveStarsLaunchTheReviewCloseAndNeverShowAgain) {
@@ -202,7 +202,8 @@ TEST_F(RateManagerTest, CheckShowRateRefusesWhenRatedClosedOnceOrShowing) {
         Reload();
         if (c.storedKey) engine::SaveStore::Current().Save(c.storedKey, 1);
         if (c.showingAlready) ShowAndSettle();
-        bottom.hides = centre.hides = 0;
+        bottom->ShowSmallBanner();
+        centre->Show(false);
         auto* container = Object("Container")->GetComponent<engine::AnchoredTransform>();
         const float before = container->AnchorOffset().y;
 
@@ -211,13 +212,15 @@ TEST_F(RateManagerTest, CheckShowRateRefusesWhenRatedClosedOnceOrShowing) {
         EXPECT_EQ(popup->IsShow(), c.showingAlready);
         EXPECT_EQ(CanvasOn(), c.showingAlready);
         EXPECT_EQ(container->AnchorOffset().y, before);
-        EXPECT_EQ(bottom.hides, 0);
-        EXPECT_EQ(centre.hides, 0);
+        EXPECT_TRUE(bottom->IsShow());
+        EXPECT_TRUE(centre->IsMrecShow());
     }
 }
 
 TEST_F(RateManagerTest, CheckShowRateWithoutAdZonesStillShows) {
-    AdsGate::InstallZones(nullptr, nullptr);
+    engine::Object::DestroyNow(bottom->Owner());
+    ASSERT_EQ(MrecBannerController::I(), nullptr);
+    ASSERT_EQ(MrecAdsLoader::I(), nullptr);
     popup->CheckShowRate();
     EXPECT_TRUE(popup->IsShow());
 }

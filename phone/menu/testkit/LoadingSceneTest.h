@@ -22,24 +22,14 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDriver.h"
-#include "phone/menu/LoadingMrec.h"
 #include "phone/menu/MenuController.h"
 #include "phone/menu/UIPopupAgeSelect.h"
+#include "services/ads/AdsManager.h"
 #include "phone/menu/testkit/ShippedAppTest.h"
 #include "services/analytics/Bootstrapper3rd.h"
 
 class LoadingSceneTest : public ShippedAppTest {
 protected:
-    // A medium rectangle that keeps what it was asked; it is loaded when the test says so.
-    struct RecordingMrec : ILoadingMrec {
-        bool loaded = false;
-        std::vector<engine::Vector2> shownAt;
-        int hides = 0;
-        bool IsMrecLoaded() override { return loaded; }
-        engine::Vector2 GetMRecPixelSize() override { return {825, 687.5f}; }  // at density 2.75
-        void ShowMRec(engine::Vector2 at) override { shownAt.push_back(at); }
-        void HideMRec() override { ++hides; }
-    };
     // One text as it appeared, at game seconds since the loading scene started.
     struct Shown {
         double at;
@@ -49,25 +39,33 @@ protected:
     void SetUp() override {
         ShippedAppTest::SetUp();
         engine::ui::Screen::SetSafeArea({0, 100, 1080, 1800});
-        LoadingMrec::Install(&mrec);
     }
     void TearDown() override {
         engine::RemoteConfig::Reset();
         ShippedAppTest::TearDown();
     }
 
-    // The second network's interstitial fills, or never does; the remote server holds these
-    // values (texts by key) above the shipped defaults.
-    void StartApp(bool interstitialFills = true, const std::map<std::string, std::string>& remoteValues = {}) {
+    struct Start {
+        // The second network's interstitial fills, or never does.
+        bool interstitialFills = true;
+        // The mediation network's formats fill (the medium rectangle among them), or never do.
+        bool mediationFills = true;
+        // Values (texts by key) the remote server holds above the shipped defaults.
+        std::map<std::string, std::string> remoteValues;
+    };
+    void StartApp() { StartApp(Start()); }
+    void StartApp(const Start& start) {
         engine::Settings::Set("privacyUrl", kPrivacyUrl);
         engine::MobileAdsSettings network;
-        if (!interstitialFills) network.load = engine::MobileAdsLoadScript::Failed();
+        if (!start.interstitialFills) network.load = engine::MobileAdsLoadScript::Failed();
         mobileAds = std::make_shared<engine::MobileAdsStandIn>(network);
         engine::MobileAdsSdk::Set(mobileAds);
         auto remote = std::make_shared<engine::RemoteConfigStandIn>();
-        for (const auto& [key, text] : remoteValues) remote->SetServerValue(key, text);
+        for (const auto& [key, text] : start.remoteValues) remote->SetServerValue(key, text);
         engine::RemoteConfig::Set(remote);
-        InstallServicesAndLoadDocuments();
+        engine::MediationSettings mediationSettings;
+        if (!start.mediationFills) mediationSettings.load = engine::MediationLoadScript::Failed();
+        InstallServicesAndLoadDocuments(mediationSettings);
         Bootstrapper3rd::Execute();
         ASSERT_TRUE(engine::BuildList::MoveToFront("Loading"));
         engine::SceneLoading::LoadAsync(0);
@@ -101,6 +99,9 @@ protected:
     static engine::SceneObject* Buttons() { return At("MenuCanvas/PopupAgeSelect/Buttons"); }
     static bool IsShown(engine::SceneObject* go) { return go && go->IsActiveInTree(); }
     static UIPopupAgeSelect* AgeSelect() { return Popup() ? Popup()->GetComponent<UIPopupAgeSelect>() : nullptr; }
+    // The mediation medium rectangle beside the pop-up; none until it was created.
+    const engine::MediationViewState* Rectangle() const { return mediation->View(AdsManager::MrecAdUnitId()); }
+    bool RectangleShows() const { return Rectangle() && Rectangle()->visible; }
     static bool StoredFirstTime() { return engine::SaveStore::Current().Load<bool>(MenuController::kFirstTimeKey, false); }
 
     // A tap as the user makes it, through the scene's own wiring.
@@ -150,7 +151,6 @@ protected:
     }
 
     static constexpr const char* kPrivacyUrl = "https://ringlet.invalid/test-privacy";
-    RecordingMrec mrec;
     std::shared_ptr<engine::MobileAdsStandIn> mobileAds;
     std::vector<Shown> statuses, titles, descriptions;
 

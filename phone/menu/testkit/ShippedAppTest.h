@@ -36,11 +36,11 @@ protected:
     }
 
     // The stand-ins, then the documents; a test that wants other answers sets its own first.
-    void InstallServicesAndLoadDocuments() {
+    void InstallServicesAndLoadDocuments(engine::MediationSettings mediationSettings = {}) {
         engine::Settings::Set("attribution/devKeyEnv", kDevKeyVariable);
-        engine::MediationSettings mediation;
-        mediation.sdkKey = "shipped-app-test-key";
-        engine::MediationSdk::Set(std::make_shared<engine::MediationStandIn>(mediation));
+        mediationSettings.sdkKey = "shipped-app-test-key";
+        mediation = std::make_shared<engine::MediationStandIn>(mediationSettings);
+        engine::MediationSdk::Set(mediation);
         analytics = std::make_shared<engine::AnalyticsStandIn>();
         engine::AnalyticsSdk::Set(analytics);
         ASSERT_EQ(engine::AssetFolder::Load(std::string(RINGLET_SOURCE_DIR) + "/assets"), 0);
@@ -55,5 +55,6 @@ protected:
     }
 
     static constexpr const char* kDevKeyVariable = "RINGLET_SHIPPED_APP_TEST_ATTRIBUTION_KEY";
+    std::shared_ptr<engine::MediationStandIn> mediation;
     std::shared_ptr<engine::AnalyticsStandIn> analytics;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Test fixture: the rating pop-up as the game scene ships it, over the shipped remote defaults,
-// with a scriptable store review, a known store page and counting ad zones.
+// with a scriptable store review, a known store page and the two ad zone controllers, both
+// showing when a test starts.
 #include <fstream>
 #include <memory>
 #include <string>
@@ -15,26 +16,10 @@
 #include "engine/sdk/ReviewService.h"
 #include "engine/sdk/ReviewStandIn.h"
 #include "engine/ui/UIDriver.h"
-#include "foundation/core/AdsGate.h"
+#include "services/ads/MrecAdsLoader.h"
+#include "services/ads/MrecBannerController.h"
 #include "services/rating/RateManager.h"
 #include "services/remoteconfig/testkit/RemoteConfigTest.h"
-
-class CountingBottomZone : public IBottomAdZone {
-public:
-    bool IsShow() const override { return true; }
-    void HideBanner() override { ++hides; }
-    void ShowBanner() override {}
-    void ShowSmallBanner() override {}
-    int hides = 0;
-};
-
-class CountingCentreMrec : public ICentreMrec {
-public:
-    bool IsMrecShow() const override { return true; }
-    void Hide() override { ++hides; }
-    void ReShow() override {}
-    int hides = 0;
-};
 
 class RatePopupTest : public RemoteConfigTest {
 protected:
@@ -53,7 +38,6 @@ protected:
         engine::AppEnvironment::SetIdentifier(kPackageId);
         review = std::make_shared<engine::ReviewStandIn>();
         engine::ReviewService::Set(review);
-        AdsGate::InstallZones(&bottom, &centre);
     }
 
     void TearDown() override {
@@ -77,6 +61,29 @@ protected:
         Frame();
         popup = KX::Rate::RateManager::I();
         ASSERT_NE(popup, nullptr);
+        LoadAdZones();
+    }
+
+    // The bottom zone asked for by a screen and the centre rectangle shown by its own check; a
+    // reloaded pop-up finds them there already.
+    void LoadAdZones() {
+        if (MrecBannerController::I()) {
+            bottom->ShowSmallBanner();
+            centre->Show(false);
+            return;
+        }
+        const nlohmann::json zones = {{"name", "AdZones"},
+                                      {"components", {{{"type", "MrecBannerController"}}, {{"type", "MrecAdsLoader"}}}}};
+        engine::Documents::LoadScene({{"objects", nlohmann::json::array({zones})}}, *engine::World::Get().ActiveScene(),
+                                     "zones");
+        Frame();
+        bottom = MrecBannerController::I();
+        centre = MrecAdsLoader::I();
+        ASSERT_NE(bottom, nullptr);
+        ASSERT_NE(centre, nullptr);
+        bottom->ShowSmallBanner();
+        ASSERT_TRUE(bottom->IsShow());
+        ASSERT_TRUE(centre->IsMrecShow());
     }
 
     // Shows the pop-up and lets it come in completely.
@@ -95,8 +102,8 @@ protected:
     static std::string Star(int value) { return "Container/StarRow/Star" + std::to_string(value + 1); }
 
     std::shared_ptr<engine::ReviewStandIn> review;
-    CountingBottomZone bottom;
-    CountingCentreMrec centre;
+    MrecBannerController* bottom = nullptr;
+    MrecAdsLoader* centre = nullptr;
     engine::ui::UIDriver driver;
     KX::Rate::RateManager* popup = nullptr;
 };
