@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <sstream>
 #include <thread>
 
+#include "app/FootageFolder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/InputEcho.h"
 #include "engine/core/Settings.h"
@@ -23,6 +25,7 @@
 #include "engine/scene/SceneLoading.h"
 #include "engine/store/SaveStore.h"
 #include "engine/ui/UIDriver.h"
+#include "phone/characters/Contants.h"
 
 namespace {
 
@@ -98,7 +101,9 @@ bool Host::Boot() {
     // when they are created.
     _services = std::make_unique<HostServices>(_settings, _transcript);
     _watch = std::make_unique<HostWatch>(_transcript);
-    int problems = engine::AssetFolder::Load(_settings.value("assetsFolder", ""));
+    const std::filesystem::path assets = _settings.value("assetsFolder", "");
+    int problems = engine::AssetFolder::Load(assets);
+    problems += FootageFolder::Load(assets / engine::AssetFolder::kFootageFolder, Contants::RootUrl());
     if (problems > 0) {
         _transcript.Line("error", "the app's documents have " + std::to_string(problems) + " problem(s)");
         return false;
