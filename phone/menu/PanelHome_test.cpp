@@ -44,12 +44,14 @@ TEST_F(PanelHomeFirstFrameTest, TheBackgroundSoundStartsAtTheEndOfTheFirstFrame)
 }
 
 // Each mode's button: the haptic and the click, the navigation, "Select_Mode", "ButtonClick" and
-// the interstitial under the button's name, in this order.
+// the interstitial under the button's name, in this order. A screen in the registry shows and
+// the registry hides the home screen; one that is not there leaves the registry's warning, and
+// the home screen stays unless the button hides it itself.
 struct ModeCase {
     const char* button;
     const char* mode;
     const char* name;
-    const char* screen;  // none: a screen that another library owns and that is absent here
+    const char* screen;
     bool hidesHome;
 };
 
@@ -71,11 +73,14 @@ TEST_P(PanelHomeModeTest, ButtonsNavigateThenReportTheModeAndTheButton) {
     EXPECT_EQ(events[1], std::string("ButtonClick(ButtonName=") + c.name + ")");
     EXPECT_EQ(events[2], std::string("inters_call_show(placement=") + c.name + ", error=)");
     Run(0.5);
-    EXPECT_EQ(home->IsShow(), !c.hidesHome);
-    EXPECT_EQ(BackgroundSource()->IsPlaying(), !c.hidesHome);
-    if (std::string(c.screen) == "PanelGameplay") EXPECT_TRUE(Screen<QuizScreenStandIn>()->IsShow());
-    else if (std::string(c.screen) == "PanelColorGameplay") EXPECT_TRUE(Screen<ColourScreenStandIn>()->IsShow());
+    engine::SceneObject* screen = At(std::string("Canvas/") + c.screen);
+    auto* panel = screen ? screen->GetComponent<PanelBase>() : nullptr;
+    const bool present = panel && panel->GetType().fullName == c.screen;
+    if (present) EXPECT_TRUE(panel->IsShow());
     else EXPECT_TRUE(Logged().Contains(engine::LogLevel::Warning, std::string(c.screen) + " not register"));
+    const bool homeStays = !present && !c.hidesHome;
+    EXPECT_EQ(home->IsShow(), homeStays);
+    EXPECT_EQ(BackgroundSource()->IsPlaying(), homeStays);
 }
 
 INSTANTIATE_TEST_SUITE_P(
