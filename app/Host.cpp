@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <sstream>
 #include <thread>
 
+#include "app/FootageFolder.h"
 #include "app/HostStats.h"
 #include "engine/core/Clock.h"
 #include "engine/core/EscapedExceptions.h"
@@ -25,6 +27,7 @@
 #include "engine/scene/SceneLoading.h"
 #include "engine/store/SaveStore.h"
 #include "engine/ui/UIDriver.h"
+#include "phone/characters/Contants.h"
 
 namespace {
 
@@ -102,7 +105,9 @@ bool Host::Boot() {
     _watch = std::make_unique<HostWatch>(_transcript);
     _device = std::make_unique<HostDevice>(*_services, _transcript, _settings.value("dataFolder", ""));
     _device->ApplyKeptPermissions();
-    int problems = engine::AssetFolder::Load(_settings.value("assetsFolder", ""));
+    const std::filesystem::path assets = _settings.value("assetsFolder", "");
+    int problems = engine::AssetFolder::Load(assets);
+    problems += FootageFolder::Load(assets / engine::AssetFolder::kFootageFolder, Contants::RootUrl());
     if (problems > 0) {
         _transcript.Line("error", "the app's documents have " + std::to_string(problems) + " problem(s)");
         return false;

@@ -70,7 +70,11 @@ TEST_F(HostTest, ScriptBootsToSceneReadyShowsTheScreenAndQuits) {
     HostRun r = RunHost(_data, "wait 5\nscreen\nquit\n");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("[    0.000] boot: first scene Initialization\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("[    5.000] screen: what shows now\n  canvas Canvas order=0\n  canvas LoadingCanvas order=900\n"), std::string::npos) << r.out;
+    // The game scene's first screen, the call list, shows on the game canvas.
+    EXPECT_NE(r.out.find("[    5.000] screen: what shows now\n  canvas Canvas order=0\n"
+                         "  panel Canvas/PanelVideoCallContact\n"),
+              std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find("[    5.000] app: quit\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
 }

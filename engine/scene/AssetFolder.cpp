@@ -56,9 +56,12 @@ int AssetFolder::Load(const fs::path& folder) {
     json build;
     for (auto& file : files) {
         auto rel = fs::relative(file, folder);
+        std::string top = rel.begin()->string();
+        // The footage catalogue describes the footage server, not the app: whoever stands in
+        // for the server reads it.
+        if (top == kFootageFolder) continue;
         json doc;
         if (!ReadJson(file, doc, problems)) continue;
-        std::string top = rel.begin()->string();
         if (rel == "build.json") build = std::move(doc);
         else if (top == "scenes") scenes[file.stem().string()] = std::move(doc);
         else if (top == "resources") PackedResources::Add(file.stem().string(), std::move(doc));

@@ -42,5 +42,21 @@ TEST_F(AssetFolderTest, ADocumentNestedTooDeepIsAnErrorNamingItAndIsSkipped) {
     EXPECT_NE(BuildList::Find("Main"), nullptr);
 }
 
+
+// The footage catalogue is no document: neither an asset nor an error, even when it is broken.
+TEST_F(AssetFolderTest, TheFootageFolderIsLeftAlone) {
+    TestFolder folder;
+    std::filesystem::create_directories(folder / "scenes");
+    std::filesystem::create_directories(folder / "footage");
+    TestFolder::Write(folder / "build.json", R"({"scenes": ["Main"]})");
+    TestFolder::Write(folder / "scenes/Main.json", R"({"objects": [{"name": "Only"}]})");
+    TestFolder::Write(folder / "footage/clips.json", R"({"clips": {"a.mp4": {"seconds": 3, "width": 2, "height": 4}}})");
+    TestFolder::Write(folder / "footage/broken.json", "{");
+
+    EXPECT_EQ(AssetFolder::Load(folder.Path()), 0);
+    EXPECT_EQ(Logged().Count(LogLevel::Error), 0);
+    EXPECT_NE(BuildList::Find("Main"), nullptr);
+}
+
 }  // namespace
 }  // namespace engine

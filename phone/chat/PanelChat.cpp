@@ -15,6 +15,7 @@
 #include "foundation/audio/SoundManager.h"
 #include "foundation/persistence/DataManager.h"
 #include "foundation/ui/UIController.h"
+#include "phone/calls/PanelIncomingCall.h"
 #include "phone/devices/FlashlightController.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MrecBannerController.h"
@@ -334,7 +335,10 @@ void PanelChat::DestroyChildren(engine::AnchoredTransform* parent) {
 void PanelChat::CallVideoOnClick() {
     PlaySound(TypeSound::SFX_Click);
     PlayLightHaptic();
-    if (auto* registry = UIController::I()) registry->ShowByKey("PanelIncomingCall", {});
+    if (auto* registry = UIController::I()) {
+        if (auto* ringing = registry->Get<PanelIncomingCall>()) ringing->Setup(_characterInfoSO.Get());
+        registry->Show<PanelIncomingCall>();
+    }
     ShowInterstitial("PanelChat_Call");
     LogButton("PanelChat_Call");
 }
