@@ -164,10 +164,14 @@ bool Host::ExecuteDeviceCommand(const std::string& cmd, const std::string& rest,
     } else if (cmd == "camera") {
         why = _device->Camera(rest);
     } else if (cmd == "stats") {
-        if (!rest.empty()) why = "takes no argument";
-        else _transcript.Line("stats", HostStats::Now().Text());
-        if (why.empty() && engine::EscapedExceptions::Count() > 0)
-            _transcript.Line("stats", "latest stopped exception: " + engine::EscapedExceptions::Last());
+        if (!rest.empty()) {
+            why = "takes no argument";
+        } else {
+            // The counts come last: a reader that waits for them has everything before.
+            if (engine::EscapedExceptions::Count() > 0)
+                _transcript.Line("stats", "latest stopped exception: " + engine::EscapedExceptions::Last());
+            _transcript.Line("stats", HostStats::Now().Text());
+        }
     } else if (cmd == "watchdog") {
         double seconds = 0;
         why = ParseSeconds(rest, seconds);

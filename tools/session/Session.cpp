@@ -123,6 +123,10 @@ private:
     void Fail(const std::string& what) {
         if (!_r.ok) return;
         _r.ok = false;
+        if (_link) {
+            _link->Kill();
+            _r.peakKilobytes = std::max(_r.peakKilobytes, _link->Wait().peakKilobytes);
+        }
         _r.failure = "seed " + std::to_string(_o.seed) + ", step " + std::to_string(_r.steps) + " (host run " +
                      std::to_string(_r.hostRuns) + "): " + what;
         if (_link) _r.failure += "\n  replay: the scripts run-1.script to run-" + std::to_string(_r.hostRuns) +
