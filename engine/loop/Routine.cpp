@@ -1,5 +1,6 @@
 #include "engine/loop/Routine.h"
 
+#include "engine/core/EscapedExceptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Scheduler.h"
@@ -62,7 +63,9 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
     }
     const Object* owner = state ? state->owner : nullptr;
-    Log::Error("Exception in a routine of " + (owner ? owner->ToString() : std::string("?")) + ": " + what, owner);
+    std::string text = "Exception in a routine of " + (owner ? owner->ToString() : std::string("?")) + ": " + what;
+    EscapedExceptions::Note(text);
+    Log::Error(text, owner);
     if (state) state->stopped = true;
 }
 

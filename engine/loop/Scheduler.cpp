@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EscapedExceptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/object/Script.h"
@@ -93,7 +94,9 @@ void Scheduler::RunRoutines() {
         try {
             due = IsDue(*s);
         } catch (const std::exception& e) {
-            Log::Error(std::string("Exception in a routine's wait: ") + e.what(), s->owner);
+            std::string text = std::string("Exception in a routine's wait: ") + e.what();
+            EscapedExceptions::Note(text);
+            Log::Error(text, s->owner);
             Stop(_routines[i]);
         }
         if (due) {
