@@ -1,7 +1,8 @@
 #pragma once
 #include <coroutine>
-#include <functional>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,14 +27,26 @@ struct RoutineWait {
     std::shared_ptr<CustomWait> custom;
 };
 
-RoutineWait NextFrame();
+// Inline, so that a routine's plain waits build nothing the compiler cannot see through.
+inline RoutineWait NextFrame() { return {RoutineWait::Kind::NextFrame, 0, nullptr, nullptr}; }
 // Durations are seconds; each wait lasts at least one frame and a negative one counts as zero.
-RoutineWait WaitGameSeconds(double seconds);  // game time: stops while the time scale is 0
-RoutineWait WaitRealSeconds(double seconds);  // real time
-RoutineWait WaitUntil(std::function<bool()> predicate);
-RoutineWait WaitWhile(std::function<bool()> predicate);
-RoutineWait WaitFrameEnd();
-RoutineWait WaitCustom(std::shared_ptr<CustomWait> wait);
+// Game time stops while the time scale is 0; real time does not.
+inline RoutineWait WaitGameSeconds(double seconds) {
+    return {RoutineWait::Kind::GameSeconds, seconds < 0 ? 0 : seconds, nullptr, nullptr};
+}
+inline RoutineWait WaitRealSeconds(double seconds) {
+    return {RoutineWait::Kind::RealSeconds, seconds < 0 ? 0 : seconds, nullptr, nullptr};
+}
+inline RoutineWait WaitUntil(std::function<bool()> predicate) {
+    return {RoutineWait::Kind::Until, 0, std::move(predicate), nullptr};
+}
+inline RoutineWait WaitWhile(std::function<bool()> predicate) {
+    return {RoutineWait::Kind::While, 0, std::move(predicate), nullptr};
+}
+inline RoutineWait WaitFrameEnd() { return {RoutineWait::Kind::EndOfFrame, 0, nullptr, nullptr}; }
+inline RoutineWait WaitCustom(std::shared_ptr<CustomWait> wait) {
+    return {RoutineWait::Kind::Custom, 0, nullptr, std::move(wait)};
+}
 
 // g++ 12 destroys a lambda temporary that stands inside a co_await expression twice: a wait's
 // lambda may capture references, pointers and `this` only, or be built into a named local first
@@ -86,14 +99,41 @@ namespace engine {
 // innermost one waits on.
 struct RoutineState {
     Script* owner = nullptr;
-    std::vector<std::coroutine_handle<>> stack;
+    // The innermost frame (the one resumed) on its own, so that a routine without nested
+    // routines needs no list; the frames waiting for a nested routine, innermost last.
+    std::coroutine_handle<> top;
+    std::vector<std::coroutine_handle<>> outer;
     RoutineWait wait;
     double deadline = 0;          // game or real seconds, by the wait's kind
     std::int64_t waitFrame = 0;   // frame in which the wait began
+    std::uint64_t order = 0;      // when it started: routines due together resume by it
+    std::size_t slot = 0;         // its place in the scheduler's list
     bool waiting = false;
+    bool queued = false;          // held by one of the scheduler's wait lists
     bool running = false;
     bool stopped = false;
     bool done = false;
+
+    bool HasFrames() const { return static_cast<bool>(top); }
+    void PushFrame(std::coroutine_handle<> h) {
+        if (top) outer.push_back(top);
+        top = h;
+    }
+    void PopFrame() {
+        if (outer.empty()) {
+            top = nullptr;
+        } else {
+            top = outer.back();
+            outer.pop_back();
+        }
+    }
+    // The next wait; its callable parts are only moved when it has them.
+    void TakeWait(RoutineWait&& w) {
+        wait.kind = w.kind;
+        wait.seconds = w.seconds;
+        if (w.predicate || wait.predicate) wait.predicate = std::move(w.predicate);
+        if (w.custom || wait.custom) wait.custom = std::move(w.custom);
+    }
     void DestroyFrames();
 };
 
@@ -111,15 +151,18 @@ struct Routine::promise_type {
     void return_void() {}
     void unhandled_exception();
 
-    // co_await on a wait: the scheduler resumes the routine when it is over.
+    // co_await on a wait: the scheduler resumes the routine when it is over. The wait goes
+    // straight into the routine's state; suspending hands the state to the scheduler.
     struct WaitAwaiter {
         RoutineState* state;
-        RoutineWait wait;
         bool await_ready() noexcept { return false; }
         void await_suspend(Handle) noexcept;
         void await_resume() noexcept {}
     };
-    WaitAwaiter await_transform(RoutineWait w) { return {state, std::move(w)}; }
+    WaitAwaiter await_transform(RoutineWait w) {
+        if (state) state->TakeWait(std::move(w));
+        return {state};
+    }
 
     // co_await on a nested routine: it runs at once, and this one goes on when it ends.
     struct NestedAwaiter {

@@ -1,9 +1,9 @@
 #include "engine/loop/Scheduler.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/object/Script.h"
 #include "engine/object/World.h"
 
@@ -12,6 +12,12 @@ namespace {
 Scheduler*& Instance() {
     static Scheduler* s = nullptr;
     return s;
+}
+
+template <class W>
+void SortByOrder(std::vector<W>& v) {
+    auto earlier = [](const W& a, const W& b) { return a.order < b.order; };
+    if (!std::is_sorted(v.begin(), v.end(), earlier)) std::sort(v.begin(), v.end(), earlier);
 }
 }  // namespace
 
@@ -40,71 +46,238 @@ std::shared_ptr<RoutineState> Scheduler::Start(Script* owner, Routine routine) {
     if (!h) return nullptr;
     auto state = std::make_shared<RoutineState>();
     state->owner = owner;
+    state->order = _nextOrder++;
+    state->slot = _routines.size();
     h.promise().state = state.get();
-    state->stack.push_back(h);
+    state->PushFrame(h);
     _routines.push_back(state);
     Resume(state.get());
+    ReleaseIfFinished(state.get());
     return state;
 }
 
 void Scheduler::Resume(RoutineState* state) {
-    if (state->stack.empty() || state->stopped) return;
+    if (!state->HasFrames() || state->stopped) return;
     // An owner that destroys itself from its routine stays in memory until the frame ends (the
     // world keeps destroyed objects until then), so the routine's code may go on.
     state->running = true;
-    state->stack.back().resume();
+    state->top.resume();
     state->running = false;
-    if (state->stopped || state->stack.empty()) {
+    if (state->stopped || !state->HasFrames()) {
         state->DestroyFrames();
         state->done = true;
     }
 }
 
-void Scheduler::Stop(const std::shared_ptr<RoutineState>& state) {
-    if (!state || state->done) return;
-    state->stopped = true;
-    if (!state->running) {
-        state->DestroyFrames();
-        state->done = true;
+void Scheduler::Park(RoutineState& s) {
+    if (s.stopped) return;  // it ends as its resume returns
+    s.waiting = true;
+    s.queued = true;
+    s.waitFrame = _time.frameCount;
+    switch (s.wait.kind) {
+        case RoutineWait::Kind::GameSeconds:
+            s.deadline = _time.gameTime + s.wait.seconds;
+            _gameWaits.Push(s.deadline, s.order, &s);
+            break;
+        case RoutineWait::Kind::RealSeconds:
+            s.deadline = _time.realTime + s.wait.seconds;
+            _realWaits.Push(s.deadline, s.order, &s);
+            break;
+        case RoutineWait::Kind::EndOfFrame:
+            _endOfFrame.push_back({s.order, &s});
+            break;
+        default:
+            _polledIncoming.push_back({s.order, &s});
+            break;
     }
 }
 
-bool Scheduler::IsDue(RoutineState& s) const {
-    if (!s.waiting || s.waitFrame >= Time::FrameCount()) return false;
+void Scheduler::Stop(const std::shared_ptr<RoutineState>& state) { StopState(state.get()); }
+
+void Scheduler::StopState(RoutineState* s) {
+    if (!s || s->done) return;
+    s->stopped = true;
+    if (s->running) return;  // its resume ends it
+    s->DestroyFrames();
+    s->done = true;
+    if (!s->queued) Release(s);
+    else if (IsTimed(*s)) ++_staleTimed;  // the list lets it go when it comes up
+}
+
+void Scheduler::Unqueue(RoutineState& s) {
+    s.queued = false;
+    if ((s.done || s.stopped) && IsTimed(s) && _staleTimed > 0) --_staleTimed;
+}
+
+void Scheduler::Wake(RoutineState* s) {
+    if (s->done || s->stopped) {
+        ReleaseIfFinished(s);
+        return;
+    }
+    s->waiting = false;
+    Resume(s);
+    ReleaseIfFinished(s);
+}
+
+void Scheduler::ReleaseIfFinished(RoutineState* s) {
+    if (s->done && !s->queued) Release(s);
+}
+
+void Scheduler::Release(RoutineState* s) {
+    const std::size_t i = s->slot;
+    if (i >= _routines.size() || _routines[i].get() != s) return;  // not one of this scheduler's
+    std::shared_ptr<RoutineState> held = std::move(_routines[i]);
+    if (i + 1 != _routines.size()) {
+        _routines[i] = std::move(_routines.back());
+        _routines[i]->slot = i;
+    }
+    _routines.pop_back();
+    // `held` goes last, with the list in order: the state may end with it.
+}
+
+bool Scheduler::ConditionMet(RoutineState& s) {
     switch (s.wait.kind) {
         case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::GameSeconds: return Time::GameTimeExact() >= s.deadline;
-        case RoutineWait::Kind::RealSeconds: return Time::RealTimeExact() >= s.deadline;
         case RoutineWait::Kind::Until: return s.wait.predicate();
         case RoutineWait::Kind::While: return !s.wait.predicate();
         case RoutineWait::Kind::Custom: return !s.wait.custom || !s.wait.custom->KeepWaiting();
-        case RoutineWait::Kind::EndOfFrame: return false;
+        default: return false;
     }
+}
+
+// A condition that throws ends its routine: answers false then, and the state may be gone.
+bool Scheduler::TestCondition(RoutineState* s, bool& met) {
+    std::string what;
+    try {
+        met = ConditionMet(*s);
+        return true;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+        what = "unknown exception";
+    }
+    Log::Error("Exception in a routine's wait: " + what, s->owner);
+    Unqueue(*s);
+    if (s->done) ReleaseIfFinished(s);
+    else StopState(s);
     return false;
 }
 
-void Scheduler::RunRoutines() {
-    // By index: routines started meanwhile are appended and wait for the next frame.
-    std::size_t count = _routines.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineState* s = _routines[i].get();
-        if (s->done || s->stopped) continue;
-        bool due = false;
-        try {
-            due = IsDue(*s);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Exception in a routine's wait: ") + e.what(), s->owner);
-            Stop(_routines[i]);
+void Scheduler::CollectDueTimed(std::int64_t frame, std::vector<Waiting>& due) {
+    auto& taken = _timedScratch;
+    taken.clear();
+    _gameWaits.TakeDue(_time.gameTime, taken);
+    _realWaits.TakeDue(_time.realTime, taken);
+    for (auto& e : taken) {
+        RoutineState* s = e.item;
+        // Every wait lasts a frame at least: one begun in this frame goes back to the queue.
+        if (s->waitFrame >= frame && !s->done && !s->stopped) {
+            (s->wait.kind == RoutineWait::Kind::GameSeconds ? _gameWaits : _realWaits).Push(e.due, e.order, s);
+            continue;
         }
-        if (due) {
-            s->waiting = false;
-            Resume(s);  // the list may grow meanwhile; the state itself stays put
-        }
+        due.push_back({e.order, s});
     }
-    _routines.erase(std::remove_if(_routines.begin(), _routines.end(), [](auto& s) { return s->done; }),
-                    _routines.end());
+    SortByOrder(due);
+}
 
-    // Delayed calls by name.
+void Scheduler::TakePolled(std::vector<Waiting>& polled) {
+    // (A frame run from inside a routine may have added to the kept list out of order.)
+    SortByOrder(_polled);
+    SortByOrder(_polledIncoming);
+    auto earlier = [](const Waiting& a, const Waiting& b) { return a.order < b.order; };
+    if (_polledIncoming.empty()) {
+        polled.swap(_polled);
+    } else {
+        polled.reserve(_polled.size() + _polledIncoming.size());
+        std::merge(_polled.begin(), _polled.end(), _polledIncoming.begin(), _polledIncoming.end(),
+                   std::back_inserter(polled), earlier);
+        _polled.clear();
+        _polledIncoming.clear();
+    }
+}
+
+void Scheduler::DropStaleTimed() {
+    std::vector<RoutineState*> dropped;
+    auto stale = [](RoutineState* s) { return s->done || s->stopped; };
+    auto drop = [&dropped](RoutineState* s) { dropped.push_back(s); };
+    _gameWaits.RemoveIf(stale, drop);
+    _realWaits.RemoveIf(stale, drop);
+    for (RoutineState* s : dropped) {
+        Unqueue(*s);
+        ReleaseIfFinished(s);
+    }
+}
+
+void Scheduler::RunRoutines() {
+    const std::int64_t frame = _time.frameCount;
+    if (_staleTimed > 0 && _staleTimed * 2 >= _gameWaits.Size() + _realWaits.Size()) DropStaleTimed();
+
+    // What may resume now, each list by start order: the timed waits whose time has come, and
+    // every condition and frame wait. Routines started or parked meanwhile go to the lists for
+    // the next frame.
+    std::vector<Waiting> due = std::move(_dueScratch);
+    due.clear();
+    CollectDueTimed(frame, due);
+    std::vector<Waiting> polled = std::move(_pollScratch);
+    polled.clear();
+    TakePolled(polled);
+
+    std::size_t i = 0, j = 0;
+    while (i < due.size() || j < polled.size()) {
+        if (j == polled.size() || (i < due.size() && due[i].order < polled[j].order)) {
+            RoutineState* s = due[i++].state;
+            Unqueue(*s);
+            Wake(s);
+            continue;
+        }
+        const Waiting w = polled[j++];
+        RoutineState* s = w.state;
+        if (s->done || s->stopped) {
+            Unqueue(*s);
+            ReleaseIfFinished(s);
+            continue;
+        }
+        bool met = false;
+        if (s->waitFrame >= frame) {
+            _polled.push_back(w);  // begun in this frame: tested from the next one
+            continue;
+        }
+        if (!TestCondition(s, met)) continue;
+        if (!met) {
+            _polled.push_back(w);
+            continue;
+        }
+        Unqueue(*s);
+        Wake(s);
+    }
+    _dueScratch = std::move(due);
+    _pollScratch = std::move(polled);
+
+    RunTimedCalls();
+    RunTasks();
+}
+
+void Scheduler::RunEndOfFrame() {
+    if (_endOfFrame.empty()) return;
+    // Those waiting now; a routine that waits for the frame's end again waits for the next one.
+    std::vector<Waiting> due = std::move(_endOfFrame);
+    _endOfFrame = std::move(_endScratch);
+    _endOfFrame.clear();
+    SortByOrder(due);
+    for (const Waiting& w : due) {
+        Unqueue(*w.state);
+        Wake(w.state);
+    }
+    due.clear();
+    _endScratch = std::move(due);
+}
+
+int Scheduler::LiveRoutines() const {
+    return static_cast<int>(std::count_if(_routines.begin(), _routines.end(), [](auto& s) { return !s->done; }));
+}
+
+// Delayed calls by name.
+void Scheduler::RunTimedCalls() {
     std::size_t n = _timedCalls.size();
     for (std::size_t i = 0; i < n && i < _timedCalls.size(); ++i) {
         auto& e = _timedCalls[i];
@@ -114,17 +287,19 @@ void Scheduler::RunRoutines() {
             e.cancelled = true;
             continue;
         }
-        if (e.frame >= Time::FrameCount() || Time::GameTimeExact() < e.due) continue;
+        if (e.frame >= _time.frameCount || _time.gameTime < e.due) continue;
         std::string method = e.method;
-        if (e.repeat > 0) e.due += e.repeat, e.frame = Time::FrameCount();
+        if (e.repeat > 0) e.due += e.repeat, e.frame = _time.frameCount;
         else e.cancelled = true;
         const MethodInfo* m = owner->GetType().FindMethod(method);
         if (m && m->call0) World::Guard(owner, method.c_str(), [m, owner] { m->call0(*owner); });
     }
     _timedCalls.erase(std::remove_if(_timedCalls.begin(), _timedCalls.end(), [](auto& e) { return e.cancelled; }),
                    _timedCalls.end());
+}
 
-    // Task continuations.
+// Task continuations.
+void Scheduler::RunTasks() {
     auto tasks = std::move(_tasks);
     _tasks.clear();
     std::vector<TaskEntry> due;
@@ -133,11 +308,11 @@ void Scheduler::RunRoutines() {
         if (t.wait->token.IsCancellationRequested()) {
             t.wait->cancelled = true;
             ready = true;
-        } else if (t.frame < Time::FrameCount()) {
+        } else if (t.frame < _time.frameCount) {
             switch (t.wait->kind) {
-                case TaskWait::Kind::Frames: ready = Time::FrameCount() - t.frame >= static_cast<std::int64_t>(t.wait->amount); break;
-                case TaskWait::Kind::GameSeconds: ready = Time::GameTimeExact() >= t.deadline; break;
-                case TaskWait::Kind::RealSeconds: ready = Time::RealTimeExact() >= t.deadline; break;
+                case TaskWait::Kind::Frames: ready = _time.frameCount - t.frame >= static_cast<std::int64_t>(t.wait->amount); break;
+                case TaskWait::Kind::GameSeconds: ready = _time.gameTime >= t.deadline; break;
+                case TaskWait::Kind::RealSeconds: ready = _time.realTime >= t.deadline; break;
                 case TaskWait::Kind::Until:
                     try {
                         ready = t.wait->predicate();
@@ -154,28 +329,11 @@ void Scheduler::RunRoutines() {
     for (auto& t : due) t.handle.resume();
 }
 
-void Scheduler::RunEndOfFrame() {
-    std::vector<std::shared_ptr<RoutineState>> due;
-    for (auto& s : _routines)
-        if (!s->done && !s->stopped && s->waiting && s->wait.kind == RoutineWait::Kind::EndOfFrame) due.push_back(s);
-    for (auto& s : due) {
-        if (s->done || s->stopped) continue;
-        s->waiting = false;
-        Resume(s.get());
-    }
-    _routines.erase(std::remove_if(_routines.begin(), _routines.end(), [](auto& s) { return s->done; }),
-                    _routines.end());
-}
-
-int Scheduler::LiveRoutines() const {
-    return static_cast<int>(std::count_if(_routines.begin(), _routines.end(), [](auto& s) { return !s->done; }));
-}
-
 void Scheduler::AddTaskWait(TaskWait* wait, std::coroutine_handle<> h) {
     double deadline = 0;
-    if (wait->kind == TaskWait::Kind::GameSeconds) deadline = Time::GameTimeExact() + wait->amount;
-    if (wait->kind == TaskWait::Kind::RealSeconds) deadline = Time::RealTimeExact() + wait->amount;
-    _tasks.push_back({wait, h, deadline, Time::FrameCount()});
+    if (wait->kind == TaskWait::Kind::GameSeconds) deadline = _time.gameTime + wait->amount;
+    if (wait->kind == TaskWait::Kind::RealSeconds) deadline = _time.realTime + wait->amount;
+    _tasks.push_back({wait, h, deadline, _time.frameCount});
 }
 
 void Scheduler::AddTimedCall(Script* owner, const std::string& method, double delay, double repeat) {
@@ -184,7 +342,7 @@ void Scheduler::AddTimedCall(Script* owner, const std::string& method, double de
         return;
     }
     if (delay < 0) delay = 0;
-    _timedCalls.push_back({Ref<Script>(owner), owner, method, Time::GameTimeExact() + delay, repeat, false, Time::FrameCount()});
+    _timedCalls.push_back({Ref<Script>(owner), owner, method, _time.gameTime + delay, repeat, false, _time.frameCount});
 }
 
 void Scheduler::CancelTimedCalls(Script* owner, const std::string* method) {
