@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -28,12 +29,16 @@ public:
     // A due time that is not a number never comes.
     void Push(double due, std::uint64_t order, T item) {
         if (due != due) due = std::numeric_limits<double>::infinity();
-        _incoming.push_back({due, order, std::move(item)});
+        if (_incomingSize == _incomingCapacity) [[unlikely]] Grow();
+        Entry& e = _incoming[_incomingSize];
+        e = {due, order, std::move(item)};
+        if (_incomingSize > 0 && Earlier(e, _incoming[_incomingSize - 1])) _incomingSorted = false;
+        ++_incomingSize;
     }
 
     // Appends every entry due at `now` (due <= now) to `out`, by (due, order).
     void TakeDue(double now, std::vector<Entry>& out) {
-        if (!_incoming.empty()) AddIncoming();
+        if (_incomingSize > 0) AddIncoming();
         if (!(now >= _earliest)) return;
         const std::size_t start = out.size();
         int contributing = 0;
@@ -55,13 +60,18 @@ public:
             }
             v.erase(keep, v.end());
         };
-        filter(_incoming, 0);
+        std::size_t kept = 0;  // (what is left keeps its order)
+        for (std::size_t i = 0; i < _incomingSize; ++i) {
+            if (drop(_incoming[i].item)) dropped(_incoming[i].item);
+            else _incoming[kept++] = std::move(_incoming[i]);
+        }
+        _incomingSize = kept;
         for (Run& r : _runs) filter(r.entries, r.head);
         DropEmptyRuns();
     }
 
     std::size_t Size() const {
-        std::size_t n = _incoming.size();
+        std::size_t n = _incomingSize;
         for (const Run& r : _runs) n += r.entries.size() - r.head;
         return n;
     }
@@ -79,15 +89,26 @@ private:
     }
 
     void AddIncoming() {
-        if (!std::is_sorted(_incoming.begin(), _incoming.end(), Earlier))
-            std::stable_sort(_incoming.begin(), _incoming.end(), Earlier);
+        Entry* const first = _incoming.get();
+        Entry* const last = first + _incomingSize;
+        if (!_incomingSorted) std::stable_sort(first, last, Earlier);
+        _incomingSorted = true;
         Run run;
-        run.entries.swap(_incoming);
-        _incoming.swap(_spare);  // keeps the capacity of an emptied run for the next pushes
-        _spare.clear();
+        run.entries.swap(_spare);  // the room of an emptied run, if there is one
+        run.entries.assign(std::make_move_iterator(first), std::make_move_iterator(last));
+        _incomingSize = 0;
         _runs.push_back(std::move(run));
         while (_runs.size() >= 2 && _runs[_runs.size() - 2].Live() <= 2 * _runs.back().Live()) MergeLastTwo();
         UpdateEarliest();
+    }
+
+    // Room for twice as many pushes; out of line, so that a push stays small.
+    [[gnu::noinline]] void Grow() {
+        const std::size_t capacity = _incomingCapacity < 32 ? 64 : 2 * _incomingCapacity;
+        auto bigger = std::make_unique<Entry[]>(capacity);
+        std::move(_incoming.get(), _incoming.get() + _incomingSize, bigger.get());
+        _incoming = std::move(bigger);
+        _incomingCapacity = capacity;
     }
 
     void MergeLastTwo() {
@@ -106,9 +127,11 @@ private:
 
     bool TakeFrom(Run& r, double now, std::vector<Entry>& out) {
         const std::size_t first = r.head;
-        std::size_t i = first;
         const std::size_t n = r.entries.size();
-        while (i < n && r.entries[i].due <= now) out.push_back(std::move(r.entries[i++]));
+        const auto begin = r.entries.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto end = std::partition_point(begin, r.entries.end(), [now](const Entry& e) { return e.due <= now; });
+        out.insert(out.end(), std::make_move_iterator(begin), std::make_move_iterator(end));
+        const std::size_t i = first + static_cast<std::size_t>(end - begin);
         r.head = i;
         // Give back the taken front once it is most of the run.
         if (r.head > 64 && r.head * 2 > n) {
@@ -139,7 +162,11 @@ private:
             if (r.Live() > 0) _earliest = std::min(_earliest, r.entries[r.head].due);
     }
 
-    std::vector<Entry> _incoming;  // pushed since the last TakeDue
+    // Pushed since the last TakeDue; a plain array, so that a push is a store and a count.
+    std::unique_ptr<Entry[]> _incoming;
+    std::size_t _incomingSize = 0;
+    std::size_t _incomingCapacity = 0;
+    bool _incomingSorted = true;
     std::vector<Entry> _spare;
     std::vector<Run> _runs;
     double _earliest = std::numeric_limits<double>::infinity();

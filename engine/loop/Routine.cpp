@@ -1,7 +1,6 @@
 #include "engine/loop/Routine.h"
 
 #include "engine/core/Log.h"
-#include "engine/loop/Scheduler.h"
 #include "engine/object/Script.h"
 
 namespace engine {
@@ -53,10 +52,6 @@ void Routine::promise_type::unhandled_exception() {
     const Object* owner = state ? state->owner : nullptr;
     Log::Error("Exception in a routine of " + (owner ? owner->ToString() : std::string("?")) + ": " + what, owner);
     if (state) state->stopped = true;
-}
-
-void Routine::promise_type::WaitAwaiter::await_suspend(Handle) noexcept {
-    if (state) Scheduler::Get().Park(*state);
 }
 
 std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Handle) noexcept {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Scheduler;
 class Script;
 struct RoutineState;
 
@@ -27,23 +28,27 @@ struct RoutineWait {
     std::shared_ptr<CustomWait> custom;
 };
 
-// Inline, so that a routine's plain waits build nothing the compiler cannot see through.
-inline RoutineWait NextFrame() { return {RoutineWait::Kind::NextFrame, 0, nullptr, nullptr}; }
+// A wait on time or frames alone, as the factories below make it: it converts to a RoutineWait
+// to be kept or passed on, and co_awaited as it is it carries no callable parts to build, move
+// and destroy on every wait.
+struct PlainWait {
+    RoutineWait::Kind kind = RoutineWait::Kind::NextFrame;
+    double seconds = 0;
+    operator RoutineWait() const { return {kind, seconds, nullptr, nullptr}; }
+};
+
+inline PlainWait NextFrame() { return {RoutineWait::Kind::NextFrame, 0}; }
 // Durations are seconds; each wait lasts at least one frame and a negative one counts as zero.
 // Game time stops while the time scale is 0; real time does not.
-inline RoutineWait WaitGameSeconds(double seconds) {
-    return {RoutineWait::Kind::GameSeconds, seconds < 0 ? 0 : seconds, nullptr, nullptr};
-}
-inline RoutineWait WaitRealSeconds(double seconds) {
-    return {RoutineWait::Kind::RealSeconds, seconds < 0 ? 0 : seconds, nullptr, nullptr};
-}
+inline PlainWait WaitGameSeconds(double seconds) { return {RoutineWait::Kind::GameSeconds, seconds < 0 ? 0 : seconds}; }
+inline PlainWait WaitRealSeconds(double seconds) { return {RoutineWait::Kind::RealSeconds, seconds < 0 ? 0 : seconds}; }
 inline RoutineWait WaitUntil(std::function<bool()> predicate) {
     return {RoutineWait::Kind::Until, 0, std::move(predicate), nullptr};
 }
 inline RoutineWait WaitWhile(std::function<bool()> predicate) {
     return {RoutineWait::Kind::While, 0, std::move(predicate), nullptr};
 }
-inline RoutineWait WaitFrameEnd() { return {RoutineWait::Kind::EndOfFrame, 0, nullptr, nullptr}; }
+inline PlainWait WaitFrameEnd() { return {RoutineWait::Kind::EndOfFrame, 0}; }
 inline RoutineWait WaitCustom(std::shared_ptr<CustomWait> wait) {
     return {RoutineWait::Kind::Custom, 0, nullptr, std::move(wait)};
 }
@@ -98,12 +103,11 @@ namespace engine {
 // The running state of one started routine: its stack of nested coroutine frames and what the
 // innermost one waits on.
 struct RoutineState {
-    Script* owner = nullptr;
-    // The innermost frame (the one resumed) on its own, so that a routine without nested
-    // routines needs no list; the frames waiting for a nested routine, innermost last.
+    // First what every wake and wait reads and writes, so that it shares a cache line or two.
+    // The innermost frame (the one resumed) stands on its own, so that a routine without nested
+    // routines needs no list.
     std::coroutine_handle<> top;
-    std::vector<std::coroutine_handle<>> outer;
-    RoutineWait wait;
+    Scheduler* scheduler = nullptr;  // the one that started it
     double deadline = 0;          // game or real seconds, by the wait's kind
     std::int64_t waitFrame = 0;   // frame in which the wait began
     std::uint64_t order = 0;      // when it started: routines due together resume by it
@@ -113,6 +117,10 @@ struct RoutineState {
     bool running = false;
     bool stopped = false;
     bool done = false;
+    bool holdsCallable = false;   // wait.predicate or wait.custom is set
+    RoutineWait wait;
+    Script* owner = nullptr;
+    std::vector<std::coroutine_handle<>> outer;  // frames waiting for a nested routine, innermost last
 
     bool HasFrames() const { return static_cast<bool>(top); }
     void PushFrame(std::coroutine_handle<> h) {
@@ -131,8 +139,20 @@ struct RoutineState {
     void TakeWait(RoutineWait&& w) {
         wait.kind = w.kind;
         wait.seconds = w.seconds;
-        if (w.predicate || wait.predicate) wait.predicate = std::move(w.predicate);
-        if (w.custom || wait.custom) wait.custom = std::move(w.custom);
+        if (w.predicate || w.custom || holdsCallable) {
+            wait.predicate = std::move(w.predicate);
+            wait.custom = std::move(w.custom);
+            holdsCallable = wait.predicate || wait.custom;
+        }
+    }
+    void TakeWait(PlainWait w) {
+        wait.kind = w.kind;
+        wait.seconds = w.seconds;
+        if (holdsCallable) {
+            wait.predicate = nullptr;
+            wait.custom = nullptr;
+            holdsCallable = false;
+        }
     }
     void DestroyFrames();
 };
@@ -152,15 +172,20 @@ struct Routine::promise_type {
     void unhandled_exception();
 
     // co_await on a wait: the scheduler resumes the routine when it is over. The wait goes
-    // straight into the routine's state; suspending hands the state to the scheduler.
+    // straight into the routine's state; suspending hands the state to the scheduler, inline
+    // (defined in Scheduler.h, which this header includes at its end).
     struct WaitAwaiter {
         RoutineState* state;
         bool await_ready() noexcept { return false; }
-        void await_suspend(Handle) noexcept;
+        inline void await_suspend(Handle) noexcept;
         void await_resume() noexcept {}
     };
     WaitAwaiter await_transform(RoutineWait w) {
         if (state) state->TakeWait(std::move(w));
+        return {state};
+    }
+    WaitAwaiter await_transform(PlainWait w) {
+        if (state) state->TakeWait(w);
         return {state};
     }
 
@@ -176,3 +201,6 @@ struct Routine::promise_type {
 };
 
 }  // namespace engine
+
+// Last, because it builds on everything above: the scheduler, which the wait awaiter calls inline.
+#include "engine/loop/Scheduler.h"

@@ -1,6 +1,7 @@
 #include "engine/loop/Scheduler.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -34,6 +35,8 @@ void Scheduler::Reset() {
     s = new Scheduler();
     for (auto& r : old->_routines) {
         r->stopped = true;
+        r->queued = false;  // its lists go with the old scheduler
+        r->scheduler = nullptr;
         if (!r->running) r->DestroyFrames();
     }
     // Destroying a waiting task's frame also destroys whoever awaited it.
@@ -46,6 +49,7 @@ std::shared_ptr<RoutineState> Scheduler::Start(Script* owner, Routine routine) {
     if (!h) return nullptr;
     auto state = std::make_shared<RoutineState>();
     state->owner = owner;
+    state->scheduler = this;
     state->order = _nextOrder++;
     state->slot = _routines.size();
     h.promise().state = state.get();
@@ -69,19 +73,15 @@ void Scheduler::Resume(RoutineState* state) {
     }
 }
 
-void Scheduler::Park(RoutineState& s) {
-    if (s.stopped) return;  // it ends as its resume returns
-    s.waiting = true;
-    s.queued = true;
-    s.waitFrame = _time.frameCount;
+void Scheduler::ParkElsewhere(RoutineState& s) {
     switch (s.wait.kind) {
         case RoutineWait::Kind::GameSeconds:
-            s.deadline = _time.gameTime + s.wait.seconds;
-            _gameWaits.Push(s.deadline, s.order, &s);
-            break;
         case RoutineWait::Kind::RealSeconds:
-            s.deadline = _time.realTime + s.wait.seconds;
-            _realWaits.Push(s.deadline, s.order, &s);
+            // Begun before this frame's routines phase, so it may not end in it: it joins its
+            // queue after the phase. Everything in the queues may end in the next phase.
+            s.deadline = (s.wait.kind == RoutineWait::Kind::GameSeconds ? _time.gameTime : _time.realTime) +
+                         s.wait.seconds;
+            _held.push_back({s.deadline, s.order, &s});
             break;
         case RoutineWait::Kind::EndOfFrame:
             _endOfFrame.push_back({s.order, &s});
@@ -101,8 +101,10 @@ void Scheduler::StopState(RoutineState* s) {
     s->DestroyFrames();
     s->done = true;
     if (!s->queued) Release(s);
-    else if (IsTimed(*s)) ++_staleTimed;  // the list lets it go when it comes up
+    else if (IsTimed(*s) && Owns(s)) ++_staleTimed;  // the list lets it go when it comes up
 }
+
+bool Scheduler::Owns(const RoutineState* s) const { return s->slot < _routines.size() && _routines[s->slot].get() == s; }
 
 void Scheduler::Unqueue(RoutineState& s) {
     s.queued = false;
@@ -124,8 +126,8 @@ void Scheduler::ReleaseIfFinished(RoutineState* s) {
 }
 
 void Scheduler::Release(RoutineState* s) {
+    if (!Owns(s)) return;  // one of a scheduler that was reset
     const std::size_t i = s->slot;
-    if (i >= _routines.size() || _routines[i].get() != s) return;  // not one of this scheduler's
     std::shared_ptr<RoutineState> held = std::move(_routines[i]);
     if (i + 1 != _routines.size()) {
         _routines[i] = std::move(_routines.back());
@@ -163,20 +165,25 @@ bool Scheduler::TestCondition(RoutineState* s, bool& met) {
     return false;
 }
 
-void Scheduler::CollectDueTimed(std::int64_t frame, std::vector<Waiting>& due) {
-    auto& taken = _timedScratch;
-    taken.clear();
-    _gameWaits.TakeDue(_time.gameTime, taken);
-    _realWaits.TakeDue(_time.realTime, taken);
-    for (auto& e : taken) {
-        RoutineState* s = e.item;
-        // Every wait lasts a frame at least: one begun in this frame goes back to the queue.
-        if (s->waitFrame >= frame && !s->done && !s->stopped) {
-            (s->wait.kind == RoutineWait::Kind::GameSeconds ? _gameWaits : _realWaits).Push(e.due, e.order, s);
-            continue;
+void Scheduler::CollectDueTimed(std::int64_t frame, std::vector<TimedWaits::Entry>& due) {
+    // Waits held back from the previous frame's phase may end from this one on.
+    if (!_held.empty()) {
+        std::vector<TimedWaits::Entry> held;
+        held.swap(_held);
+        for (auto& e : held) {
+            RoutineState* s = e.item;
+            if (s->done || s->stopped) {
+                Unqueue(*s);
+                ReleaseIfFinished(s);
+            } else if (s->waitFrame >= frame) {
+                _held.push_back(e);
+            } else {
+                (s->wait.kind == RoutineWait::Kind::GameSeconds ? _gameWaits : _realWaits).Push(e.due, e.order, s);
+            }
         }
-        due.push_back({e.order, s});
     }
+    _gameWaits.TakeDue(_time.gameTime, due);
+    _realWaits.TakeDue(_time.realTime, due);
     SortByOrder(due);
 }
 
@@ -210,26 +217,39 @@ void Scheduler::DropStaleTimed() {
 
 void Scheduler::RunRoutines() {
     const std::int64_t frame = _time.frameCount;
+    _passFrame = frame;
     if (_staleTimed > 0 && _staleTimed * 2 >= _gameWaits.Size() + _realWaits.Size()) DropStaleTimed();
 
     // What may resume now, each list by start order: the timed waits whose time has come, and
     // every condition and frame wait. Routines started or parked meanwhile go to the lists for
     // the next frame.
-    std::vector<Waiting> due = std::move(_dueScratch);
+    std::vector<TimedWaits::Entry> due = std::move(_dueScratch);
     due.clear();
     CollectDueTimed(frame, due);
     std::vector<Waiting> polled = std::move(_pollScratch);
     polled.clear();
     TakePolled(polled);
 
-    std::size_t i = 0, j = 0;
-    while (i < due.size() || j < polled.size()) {
-        if (j == polled.size() || (i < due.size() && due[i].order < polled[j].order)) {
-            RoutineState* s = due[i++].state;
-            Unqueue(*s);
-            Wake(s);
-            continue;
+    // (`due` is this call's own: a frame run from inside a routine cannot move it.)
+    const TimedWaits::Entry* next = due.data();
+    const TimedWaits::Entry* const end = next + due.size();
+    std::size_t j = 0;
+    for (;;) {
+        // The timed waits up to the next condition or frame wait in start order.
+        const std::uint64_t until = j < polled.size() ? polled[j].order : UINT64_MAX;
+        for (; next != end && next->order < until; ++next) {
+            RoutineState* s = next->item;
+            if (s->done || s->stopped) {
+                Unqueue(*s);
+                ReleaseIfFinished(s);
+                continue;
+            }
+            s->queued = false;
+            s->waiting = false;
+            Resume(s);
+            ReleaseIfFinished(s);
         }
+        if (j == polled.size()) break;
         const Waiting w = polled[j++];
         RoutineState* s = w.state;
         if (s->done || s->stopped) {

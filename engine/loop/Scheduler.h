@@ -30,8 +30,6 @@ public:
     void Stop(const std::shared_ptr<RoutineState>& state);
     // Runs the innermost frame of a routine and tidies up after it.
     void Resume(RoutineState* state);
-    // A routine suspends on the wait in its state: it is filed where that wait is checked.
-    void Park(RoutineState& state);
 
     void AddTaskWait(TaskWait* wait, std::coroutine_handle<> h);
     void AddTimedCall(Script* owner, const std::string& method, double delay, double repeat);
@@ -44,6 +42,11 @@ public:
     int PendingTasks() const { return static_cast<int>(_tasks.size()); }
 
 private:
+    friend struct Routine::promise_type::WaitAwaiter;
+    // A routine suspends on the wait in its state: it is filed where that wait is checked.
+    void Park(RoutineState& state);
+    void ParkElsewhere(RoutineState& state);
+
     // A routine on one of the wait lists, with its start order.
     struct Waiting {
         std::uint64_t order;
@@ -60,7 +63,8 @@ private:
     void Wake(RoutineState* s);
     void ReleaseIfFinished(RoutineState* s);
     void Release(RoutineState* s);
-    void CollectDueTimed(std::int64_t frame, std::vector<Waiting>& due);
+    bool Owns(const RoutineState* s) const;
+    void CollectDueTimed(std::int64_t frame, std::vector<TimedWaits::Entry>& due);
     void TakePolled(std::vector<Waiting>& polled);
     bool TestCondition(RoutineState* s, bool& met);
     void DropStaleTimed();
@@ -75,12 +79,13 @@ private:
     TimedWaits _gameWaits;
     TimedWaits _realWaits;
     std::size_t _staleTimed = 0;            // stopped routines the timed queues still hold
+    std::vector<TimedWaits::Entry> _held;   // timed waits begun in this frame before its routines phase
+    std::int64_t _passFrame = -1;           // the frame of the latest routines phase
     std::vector<Waiting> _polled;           // condition and frame waits, by start order
     std::vector<Waiting> _polledIncoming;   // begun since the last routines phase
     std::vector<Waiting> _endOfFrame;
     // Kept between frames for their capacity.
-    std::vector<TimedWaits::Entry> _timedScratch;
-    std::vector<Waiting> _dueScratch;
+    std::vector<TimedWaits::Entry> _dueScratch;
     std::vector<Waiting> _pollScratch;
     std::vector<Waiting> _endScratch;
 
@@ -102,5 +107,28 @@ private:
     };
     std::vector<TimedCall> _timedCalls;
 };
+
+// Inline: every wait of every routine goes through here. The common case, a timed wait begun
+// in or after the routines phase, goes straight to its queue; the rest is filed out of line.
+[[gnu::always_inline]] inline void Scheduler::Park(RoutineState& s) {
+    s.waiting = true;
+    s.queued = true;
+    s.waitFrame = _time.frameCount;
+    const RoutineWait::Kind kind = s.wait.kind;
+    if ((kind == RoutineWait::Kind::GameSeconds || kind == RoutineWait::Kind::RealSeconds) &&
+        s.waitFrame <= _passFrame) [[likely]] {
+        const bool game = kind == RoutineWait::Kind::GameSeconds;
+        s.deadline = (game ? _time.gameTime : _time.realTime) + s.wait.seconds;
+        (game ? _gameWaits : _realWaits).Push(s.deadline, s.order, &s);
+        return;
+    }
+    ParkElsewhere(s);
+}
+
+// A stopped routine is filed nowhere: it ends as its resume returns (and its scheduler may be
+// gone, after a reset).
+[[gnu::always_inline]] inline void Routine::promise_type::WaitAwaiter::await_suspend(Handle) noexcept {
+    if (state && !state->stopped && state->scheduler) state->scheduler->Park(*state);
+}
 
 }  // namespace engine
