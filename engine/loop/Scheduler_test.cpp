@@ -45,6 +45,21 @@ public:
 };
 RINGLET_DEFINE_TYPE(Orderly, "Tests.Orderly") {}
 
+// Starts one routine from its first update, before that frame's routines phase.
+class EarlyStarter : public Orderly {
+    RINGLET_TYPE(EarlyStarter, Orderly)
+public:
+    std::function<RoutineWait()> wait;
+
+protected:
+    void Update() override {
+        if (!wait) return;
+        StartRoutine(Waits(wait(), "early"));
+        wait = nullptr;
+    }
+};
+RINGLET_DEFINE_TYPE(EarlyStarter, "Tests.EarlyStarter") {}
+
 class SchedulerTest : public EngineTest {
 protected:
     Orderly* Make() {
@@ -121,6 +136,26 @@ TEST_F(SchedulerTest, ARoutineStartedDuringThePassWaitsForTheNextFrame) {
         EXPECT_EQ(o->log, (std::vector<std::string>{"starter@" + std::to_string(start + 1)})) << c.label;
         Frame();
         EXPECT_EQ(o->log.back(), "late@" + std::to_string(start + 2)) << c.label;
+    }
+}
+
+// A wait begun in the update hooks, before the frame's routines phase, ends in a later frame too.
+TEST_F(SchedulerTest, AWaitBegunBeforeTheRoutinesPhaseEndsInALaterFrame) {
+    const std::function<RoutineWait()> waits[] = {
+        [] { return WaitGameSeconds(0); },
+        [] { return WaitRealSeconds(0); },
+        [] { return NextFrame(); },
+    };
+    for (const auto& wait : waits) {
+        auto go = SceneObject::Create("early");
+        auto* e = go->AddComponent<EarlyStarter>();
+        Frame();  // its start hook
+        e->wait = wait;
+        const std::int64_t start = Time::FrameCount();
+        Frame();
+        EXPECT_TRUE(e->log.empty());
+        Frame();
+        EXPECT_EQ(e->log, (std::vector<std::string>{"early@" + std::to_string(start + 2)}));
     }
 }
 
