@@ -203,7 +203,7 @@ json HostSettings::Defaults() {
     return {
         {"dataFolder", (HomeFolder("XDG_DATA_HOME", ".local/share") / "ringlet").string()},
         {"assetsFolder", (source / "assets").string()},
-        {"firstScene", "Initialization"},
+        {"firstScene", "Loading"},
         {"platform", "Android"},
         {"packageId", "com.example.ringlet"},
         {"packedFilesFolder", certs.string()},

@@ -92,8 +92,10 @@ TEST_F(QuizAssetsTest, EveryLevelHoldsDistinctVoicedQuestionsWhoseRewardClipsAre
             ASSERT_EQ(quest->SoundSO()->Sounds.size(), 1u);
             ASSERT_NE(quest->SoundSO()->Sounds[0].AudioClip.Get(), nullptr);
             EXPECT_GT(quest->SoundSO()->Sounds[0].AudioClip->Length(), 0.0f);
-            ASSERT_TRUE(clips.contains(quest->UrlName()));
-            EXPECT_GT(clips.at(quest->UrlName()).at("seconds").get<double>(), 0.0);
+            // Reward clips stream from the footage folder's "Guess/" sub-folder.
+            const std::string clip = "Guess/" + quest->UrlName();
+            ASSERT_TRUE(clips.contains(clip)) << clip;
+            EXPECT_GT(clips.at(clip).at("seconds").get<double>(), 0.0);
             // The name follows the voice, as the authoring hook names it.
             const std::string name = quest->Name();
             quest->RenameSO();
