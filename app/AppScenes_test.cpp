@@ -12,11 +12,15 @@
 #include "engine/scene/SceneLoading.h"
 #include "engine/sdk/MediationSdk.h"
 #include "engine/sdk/MediationStandIn.h"
+#include "engine/store/SaveStore.h"
 #include "engine/testkit/EngineTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/WorldCamera.h"
 #include "foundation/events/EventChannels.h"
+#include "foundation/ui/UIController.h"
+#include "phone/menu/MenuController.h"
+#include "phone/menu/PanelHome.h"
 #include "services/analytics/Bootstrapper3rd.h"
 
 namespace {
@@ -62,6 +66,7 @@ TEST_F(AppScenesTest, InitialisationSceneReachesSceneReadyWithTheGameSceneActive
         sceneReady = true;
         activeAtReady = engine::World::Get().ActiveScene()->GetName();
     };
+    ASSERT_TRUE(engine::BuildList::MoveToFront("Initialization"));
     engine::SceneLoading::LoadAsync(0);
     ASSERT_TRUE(RunUntil([&] { return sceneReady; }, 60 * 20));
     EXPECT_EQ(activeAtReady, "Game");
@@ -72,9 +77,35 @@ TEST_F(AppScenesTest, InitialisationSceneReachesSceneReadyWithTheGameSceneActive
     EXPECT_EQ(Logged().Count(engine::LogLevel::Warning), 0);
 }
 
+// The app ships with the loading scene first: on a later launch (the birth year was asked
+// before) its texts run and the game scene becomes active with the home screen shown.
+TEST_F(AppScenesTest, LoadingSceneReachesSceneReadyWithTheHomeScreenShown) {
+    LoadTheApp();
+    ASSERT_EQ(engine::BuildList::NameAt(0), "Loading");
+    engine::SaveStore::Current().Save<bool>(MenuController::kFirstTimeKey, true);
+    auto* ready = dynamic_cast<VoidEventChannelSO*>(engine::World::Get().FindAsset("SceneReadyChannel"));
+    ASSERT_NE(ready, nullptr);
+    bool sceneReady = false;
+    ready->OnEventRaised += [&] { sceneReady = true; };
+    engine::SceneLoading::LoadAsync(0);
+    ASSERT_TRUE(RunUntil([&] { return sceneReady; }, 60 * 60));
+    EXPECT_EQ(engine::World::Get().ActiveScene()->GetName(), "Game");
+    EXPECT_FALSE(engine::SceneLoading::GetSceneByName("Loading").IsValid());
+    EXPECT_TRUE(engine::SceneLoading::GetSceneByName("PersistentManagers").IsValid());
+    EXPECT_TRUE(engine::SceneLoading::GetSceneByName("GameCommon").IsValid());
+    Frame();
+    Frame();
+    ASSERT_NE(UIController::I(), nullptr);
+    ASSERT_NE(UIController::I()->Get<PanelHome>(), nullptr);
+    EXPECT_TRUE(UIController::I()->Get<PanelHome>()->IsShow());
+    EXPECT_EQ(Logged().Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(Logged().Texts(engine::LogLevel::Warning), std::vector<std::string>{});
+}
+
 // World heights on the game canvas are the main camera's: its view is ten units high.
 TEST_F(AppScenesTest, TheGameCanvasIsDrawnThroughTheMainCamera) {
     LoadTheApp();
+    ASSERT_TRUE(engine::BuildList::MoveToFront("Initialization"));
     engine::SceneLoading::LoadAsync(0);
     ASSERT_TRUE(RunUntil([] { return engine::World::Get().ActiveScene()->GetName() == "Game"; }, 60 * 20));
     Frame();

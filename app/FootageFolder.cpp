@@ -26,6 +26,19 @@ bool IsWholePositive(const json& value) {
     return false;
 }
 
+// Segments of one or more names, none empty, "." or "..", no backslash, no leading "/".
+bool IsPathInsideRoot(const std::string& name) {
+    if (name.empty() || name.find('\\') != std::string::npos) return false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = name.find('/', start);
+        const std::string segment = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        if (end == std::string::npos) return true;
+        start = end + 1;
+    }
+}
+
 // The clips of one file, or why the file is no clip list.
 std::string ReadClips(const json& doc, Clips& clips) {
     if (!doc.is_object() || !doc.contains("clips") || !doc["clips"].is_object()) return "has no \"clips\" object";
@@ -33,9 +46,9 @@ std::string ReadClips(const json& doc, Clips& clips) {
         if (key != "clips") return "has the unknown member \"" + engine::InputEcho::Of(key) + "\"";
     for (const auto& [name, clip] : doc["clips"].items()) {
         const std::string shown = "\"" + engine::InputEcho::Of(name) + "\"";
-        // A name is appended to the root address: it must stay one file name there.
-        if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
-            return "names the clip " + shown + ", which is no file name";
+        // A name is appended to the root address: it must stay a file inside that folder (the quiz's
+        // reward clips stand in its sub-folder "Guess/").
+        if (!IsPathInsideRoot(name)) return "names the clip " + shown + ", which is no file name";
         if (!clip.is_object()) return "describes the clip " + shown + " by no object";
         for (const auto& [key, value] : clip.items())
             if (key != "seconds" && key != "width" && key != "height")

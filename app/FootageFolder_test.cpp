@@ -35,7 +35,8 @@ TEST_F(FootageFolderTest, EveryClipOfEveryFileIsListedUnderTheRootWithItsLengthA
     engine::TestFolder folder;
     engine::TestFolder::Write(folder / "a.json", R"({"clips": {"one.mp4": {"seconds": 12.5, "width": 720, "height": 1280},
                                                              "two.mp4": {"seconds": 3, "width": 1080, "height": 1920}}})");
-    engine::TestFolder::Write(folder / "b.json", R"({"clips": {"three.mp4": {"seconds": 0.25, "width": 16, "height": 9}}})");
+    engine::TestFolder::Write(folder / "b.json", R"({"clips": {"three.mp4": {"seconds": 0.25, "width": 16, "height": 9},
+                                                             "Guess/four.mp4": {"seconds": 6, "width": 4, "height": 4}}})");
     engine::TestFolder::Write(folder / "notes.txt", "not a list");
 
     EXPECT_EQ(FootageFolder::Load(folder.Path(), kRoot), 0);
@@ -49,6 +50,7 @@ TEST_F(FootageFolderTest, EveryClipOfEveryFileIsListedUnderTheRootWithItsLengthA
     EXPECT_DOUBLE_EQ(FootageCatalog::Find(std::string(kRoot) + "two.mp4")->duration, 3);
     ASSERT_NE(FootageCatalog::Find(std::string(kRoot) + "three.mp4"), nullptr);
     EXPECT_EQ(FootageCatalog::Find(std::string(kRoot) + "three.mp4")->height, 9);
+    EXPECT_NE(FootageCatalog::Find(std::string(kRoot) + "Guess/four.mp4"), nullptr);  // a sub-folder of the root
     EXPECT_EQ(FootageCatalog::Find("one.mp4"), nullptr);  // only under the root
 }
 
@@ -78,6 +80,9 @@ TEST_F(FootageFolderTest, AMalformedFileIsOneErrorNamingItAndAddsNoneOfItsClips)
          "gives the clip \"bad.mp4\" the unknown member \"fps\""},
         {R"({"clips": {"../up.mp4": {"seconds": 1, "width": 1, "height": 1}}})", "which is no file name"},
         {R"({"clips": {"": {"seconds": 1, "width": 1, "height": 1}}})", "which is no file name"},
+        {R"({"clips": {"/abs.mp4": {"seconds": 1, "width": 1, "height": 1}}})", "which is no file name"},
+        {R"({"clips": {"Guess//x.mp4": {"seconds": 1, "width": 1, "height": 1}}})", "which is no file name"},
+        {R"({"clips": {"Guess/./x.mp4": {"seconds": 1, "width": 1, "height": 1}}})", "which is no file name"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

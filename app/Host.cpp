@@ -108,8 +108,9 @@ bool Host::Boot() {
         _transcript.Line("error", "the app's documents have " + std::to_string(problems) + " problem(s)");
         return false;
     }
-    std::string first = _settings.value("firstScene", "Initialization");
-    if (engine::BuildList::IndexOf(first) < 0) {
+    std::string first = _settings.value("firstScene", "Loading");
+    // The start scene is build index 0 whichever it is: both start-up entries unload index 0.
+    if (!engine::BuildList::MoveToFront(first)) {
         _transcript.Line("error", "Setting 'firstScene': no scene " + engine::InputEcho::Of(first) + " in the build");
         return false;
     }

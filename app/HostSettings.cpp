@@ -61,6 +61,7 @@ constexpr Bound kTimeout{0, true, 86400};     // seconds, at most a day
 constexpr Bound kFrameRate{1, false, 1000};
 constexpr Bound kAnswerBytes{1, false, 1 << 30};  // the largest HTTPS answer kept, at most 1 GiB
 constexpr Bound kDelay{0, false, 86400};          // seconds before a service answers, at most a day
+constexpr Bound kSeed{0, false, 4294967295.0};    // a seed of the random draws, 32 bits
 
 struct Known {
     const char* path;
@@ -95,6 +96,7 @@ const Known kKnown[] = {
     {"attribution/mediaSource", Kind::String}, {"attribution/delay", Kind::Number, kDelay},
     {"consent", Kind::Object},         {"consent/scenario", Kind::String},
     {"frameRate", Kind::Integer, kFrameRate},
+    {"quiz", Kind::Object},            {"quiz/seed", Kind::Integer, kSeed},
 };
 
 // Settings are shallow (three levels at most); a document nested deeper is a mistake or an
@@ -201,7 +203,7 @@ json HostSettings::Defaults() {
     return {
         {"dataFolder", (HomeFolder("XDG_DATA_HOME", ".local/share") / "ringlet").string()},
         {"assetsFolder", (source / "assets").string()},
-        {"firstScene", "Initialization"},
+        {"firstScene", "Loading"},
         {"platform", "Android"},
         {"packageId", "com.example.ringlet"},
         {"packedFilesFolder", certs.string()},

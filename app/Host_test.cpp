@@ -64,16 +64,36 @@ protected:
 };
 
 TEST_F(HostTest, ScriptBootsToSceneReadyShowsTheScreenAndQuits) {
-    HostRun r = RunHost(_data, "wait 5\nscreen\nquit\n");
+    HostRun r = RunHost(_data, "wait 5\nscreen\nquit\n", "--set firstScene=Initialization");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("[    0.000] boot: first scene Initialization\n"), std::string::npos) << r.out;
-    // The game scene's first screen, the call list, shows on the game canvas.
-    EXPECT_NE(r.out.find("[    5.000] screen: what shows now\n  canvas Canvas order=0\n"
-                         "  panel Canvas/PanelVideoCallContact\n"),
-              std::string::npos)
-        << r.out;
+    EXPECT_NE(r.out.find("[    5.000] screen: what shows now\n  canvas Canvas order=0\n  panel Canvas/PanelHome\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  canvas LoadingCanvas order=900\n"), std::string::npos) << r.out;
+    // The start scene stands at build index 0, which its entry unloads once it is done.
+    EXPECT_EQ(r.out.find("] warning:"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("[    5.000] app: quit\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
+}
+
+// The app starts from the loading scene: its texts, the birth-year pop-up on the first launch
+// only, then the home screen.
+TEST_F(HostTest, TheFirstLaunchAsksForTheBirthYearAndALaterOneDoesNot) {
+    HostRun first = RunHost(_data, "wait 1\nscreen\nwait 20.5\nscreen\ntap Later\ntap Confirm\nwait 8\nscreen\nquit\n");
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_NE(first.out.find("[    0.000] boot: first scene Loading\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("  text MenuCanvas/TopBar \"Checking ATT\"\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("  text MenuCanvas/PopupLoading/Title \"Loading...\"\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("  text MenuCanvas/TopBar \"Choosing your birth year!\"\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("  text MenuCanvas/PopupAgeSelect/YearWheel/CurrentYear \"2007\""), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("text Canvas/PanelHome/VideoCall/Label \"Video call\""), std::string::npos) << first.out;
+    EXPECT_EQ(first.out.find("] error:"), std::string::npos) << first.out;
+
+    HostRun second = RunHost(_data, "wait 11\nscreen\nwait 10\nscreen\nquit\n");
+    ASSERT_EQ(second.status, 0) << second.out;
+    EXPECT_NE(second.out.find("  text MenuCanvas/TopBar \"Loading game scene...\"\n"), std::string::npos) << second.out;
+    EXPECT_EQ(second.out.find("birth year"), std::string::npos) << second.out;
+    EXPECT_EQ(second.out.find("PopupAgeSelect"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("text Canvas/PanelHome/VideoCall/Label \"Video call\""), std::string::npos) << second.out;
 }
 
 TEST_F(HostTest, ASecondRunLoadsTheSaveRecordOfTheFirst) {
@@ -247,7 +267,7 @@ TEST_F(HostTest, ASettingsFileThatScriptsAPaidInstall) {
         return host.Transcript();
     };
     const std::string first = run();
-    EXPECT_NE(first.find("[    0.000] boot: first scene Initialization\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("[    0.000] boot: first scene Loading\n"), std::string::npos) << first;
     EXPECT_EQ(first.find("no developer key"), std::string::npos) << first;
     EXPECT_EQ(first.find("error"), std::string::npos) << first;
     EXPECT_EQ(first.find(key), std::string::npos) << first;

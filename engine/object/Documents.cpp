@@ -52,6 +52,16 @@ public:
         return AdaptTo(o, wanted);
     }
 
+    // An id names one object of the document: a second use is a broken document (two merged
+    // edits that picked the same number, say), and references keep meaning the first.
+    void KeepId(const json& entry, Object* obj, const std::string& where) {
+        auto id = entry.find("id");
+        if (id == entry.end() || !id->is_number_integer()) return;
+        if (!ids.emplace(id->get<long long>(), obj).second)
+            Log::Error(docName + ": id " + std::to_string(id->get<long long>()) + " of " + where +
+                       " is already used in this document");
+    }
+
     // A key the loader does not read is named, so a stale or misspelt document cannot pass
     // silently.
     void ReportUnknownKeys(const json& entry, std::initializer_list<std::string_view> known,
@@ -186,9 +196,9 @@ std::shared_ptr<SceneObject> Build(const json& o, Reader& r, std::vector<Pending
     bool rect = o.value("rect", false);
     std::shared_ptr<Transform> t = rect ? std::make_shared<AnchoredTransform>() : std::make_shared<Transform>();
     go->AttachComponent(t, false);
-    if (auto id = o.find("id"); id != o.end() && id->is_number_integer()) r.ids[id->get<long long>()] = go.get();
+    r.KeepId(o, go.get(), "object '" + path + "'");
     if (auto tj = o.find("transform"); tj != o.end()) {
-        if (auto id = tj->find("id"); id != tj->end() && id->is_number_integer()) r.ids[id->get<long long>()] = t.get();
+        if (tj->is_object()) r.KeepId(*tj, t.get(), "the transform of '" + path + "'");
         auto fields = std::make_shared<json>(*tj);
         if (fields->is_object()) fields->erase("id");
         pending.push_back({t.get(), fields.get(), path + " (" + t->GetType().fullName + ")", fields});
@@ -205,7 +215,7 @@ std::shared_ptr<SceneObject> Build(const json& o, Reader& r, std::vector<Pending
             auto c = std::static_pointer_cast<Component>(info->create());
             go->AttachComponent(c, false);
             if (auto* b = dynamic_cast<LifecycleComponent*>(c.get())) b->SetEnabled(cj.value("enabled", true));
-            if (auto id = cj.find("id"); id != cj.end() && id->is_number_integer()) r.ids[id->get<long long>()] = c.get();
+            r.KeepId(cj, c.get(), "component " + type + " on '" + path + "'");
             auto f = cj.find("fields");
             pending.push_back({c.get(), f == cj.end() ? nullptr : &*f, path + " (" + type + ")", nullptr});
         }

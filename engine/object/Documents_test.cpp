@@ -163,6 +163,22 @@ TEST_F(DocumentsTest, ProblemsAreLoggedWithDocumentAndFieldAndTheRestLoads) {
     EXPECT_EQ(errors[2], "bad.json: field 'partner' of X (Tests.Widget): missing reference {\"ref\":99}");
 }
 
+TEST_F(DocumentsTest, AnIdUsedTwiceIsAnErrorAndReferencesKeepTheFirst) {
+    Scene* scene = World::Get().CreateScene("Twice");
+    Documents::LoadScene(json::parse(R"({"objects": [
+        {"name": "First", "id": 7, "components": [{"type": "Tests.Widget", "id": 8, "fields": {"target": {"ref": 7}}}]},
+        {"name": "Second", "id": 7, "components": [{"type": "Tests.Widget", "id": 8, "fields": {"partner": {"ref": 8}}}]}]})"),
+                         *scene, "twice.json");
+    auto errors = Logged().Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "twice.json: id 7 of object 'Second' is already used in this document");
+    EXPECT_EQ(errors[1], "twice.json: id 8 of component Tests.Widget on 'Second' is already used in this document");
+    SceneObject* first = SceneObject::Find("First");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetComponent<Widget>()->target.Get(), first);
+    EXPECT_EQ(SceneObject::Find("Second")->GetComponent<Widget>()->partner.Get(), first->GetComponent<Widget>());
+}
+
 TEST_F(DocumentsTest, AssetsMayReferenceEachOtherAndMissingResourceIsNone) {
     auto made = Documents::LoadAssets({
         {"a.json", json::parse(R"({"type": "Tests.Palette", "name": "A", "fields": {"fallback": {"asset": "B"}}})")},

@@ -132,6 +132,13 @@ void BuildList::Add(const std::string& name, Builder builder) {
         }
     Build().push_back({name, std::move(builder)});
 }
+bool BuildList::MoveToFront(const std::string& name) {
+    auto& entries = Build();
+    auto it = std::find_if(entries.begin(), entries.end(), [&name](const Entry& e) { return e.name == name; });
+    if (it == entries.end()) return false;
+    std::rotate(entries.begin(), it, it + 1);
+    return true;
+}
 void BuildList::Clear() { Build().clear(); }
 int BuildList::IndexOf(const std::string& name) {
     for (std::size_t i = 0; i < Build().size(); ++i)

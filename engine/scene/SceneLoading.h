@@ -17,6 +17,9 @@ class BuildList {
 public:
     using Builder = std::function<void(Scene&)>;
     static void Add(const std::string& name, Builder builder);
+    // Makes the named scene the one that starts the app (index 0); the others keep their order.
+    // False, and nothing moves, when the build has no such scene.
+    static bool MoveToFront(const std::string& name);
     static void Clear();
     static int IndexOf(const std::string& name);
     static std::string NameAt(int index);

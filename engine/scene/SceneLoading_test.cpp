@@ -62,6 +62,35 @@ TEST_F(SceneLoadingTest, ProgressHoldsAtExactlyPointNineUntilActivationIsAllowed
     EXPECT_EQ(gHooks, (std::vector<std::string>{"GameA.OnCreate", "GameB.OnCreate", "GameA.OnEnable", "GameB.OnEnable"}));
 }
 
+// The start scene is chosen by name: it moves to index 0 and the others keep their order.
+TEST_F(SceneLoadingTest, MoveToFrontMakesTheNamedSceneIndexZero) {
+    struct Case {
+        const char* name;
+        bool found;
+        std::vector<std::string> order;
+    };
+    for (const Case& c : {Case{"Managers", true, {"Managers", "Init", "Game"}}, Case{"Game", true, {"Game", "Init", "Managers"}},
+                          Case{"Init", true, {"Init", "Managers", "Game"}}, Case{"Nowhere", false, {"Init", "Managers", "Game"}}}) {
+        BuildList::Clear();
+        for (std::string name : {"Init", "Managers", "Game"}) BuildList::Add(name, [](Scene&) {});
+        EXPECT_EQ(BuildList::MoveToFront(c.name), c.found) << c.name;
+        std::vector<std::string> order;
+        for (int i = 0; i < BuildList::Count(); ++i) order.push_back(BuildList::NameAt(i));
+        EXPECT_EQ(order, c.order) << c.name;
+    }
+}
+
+// Loads and unloads by index 0 reach the scene moved there, with its own objects.
+TEST_F(SceneLoadingTest, IndexZeroIsTheMovedSceneForLoadAndUnload) {
+    ASSERT_TRUE(BuildList::MoveToFront("Game"));
+    auto op = SceneLoading::LoadAsync(0, SceneLoadMode::Additive);
+    ASSERT_TRUE(RunUntil([&] { return op->IsDone(); }));
+    ASSERT_NE(SceneObject::Find("GameA"), nullptr);
+    SceneLoading::UnloadAsync(0);
+    Frame();
+    EXPECT_FALSE(SceneLoading::GetSceneByName("Game").IsValid());
+}
+
 TEST_F(SceneLoadingTest, SingleModeReplacesAllButPersistentObjects) {
     SceneLoading::LoadAsync("Init");
     RunUntil([] { return SceneLoading::GetSceneByName("Init").IsValid(); });

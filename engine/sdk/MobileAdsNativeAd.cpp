@@ -2,6 +2,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/sdk/MobileAdsNativeLoader.h"
+#include "engine/world/ColliderBox.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,14 @@ struct RegisterCalls {
         {MobileAdsNativeView::CallToAction, "RegisterCallToAction"},
         {MobileAdsNativeView::Advertiser, "RegisterAdvertiserText"}};
 };
+
+// A tap reaches a view through its click area: an enabled box collider on an active object.
+bool IsClickable(const SceneObject& view) {
+    if (!view.IsActiveInTree()) return false;
+    for (auto* collider : view.GetComponents<ColliderBox>())
+        if (collider->Enabled()) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -32,7 +41,8 @@ bool MobileAdsNativeAd::Register(MobileAdsNativeView part, SceneObject* view) {
 }
 
 bool MobileAdsNativeAd::Click(MobileAdsNativeView part) {
-    if (!RegisteredView(part)) return false;
+    SceneObject* view = RegisteredView(part);
+    if (!view || !IsClickable(*view)) return false;
     auto loader = _loader.lock();
     if (!loader) return false;
     loader->RaiseClicked();

@@ -15,7 +15,8 @@ class MobileAdsNativeLoader;
 enum class MobileAdsNativeView { Icon, AdChoicesLogo, Headline, CallToAction, Advertiser };
 
 // A native ad of the second network: its assets, and the scene objects the app draws them on.
-// Clicks reach the ad only through a registered view.
+// Clicks reach the ad only through a registered view whose click area (a box collider of
+// engine/world on the view's object) is enabled while the object is active.
 class MobileAdsNativeAd {
 public:
     MobileAdsNativeAd(std::string adUnitId, MobileAdsNativeAssets assets, std::optional<MobileAdsResponseInfo> info,
@@ -38,7 +39,8 @@ public:
     // ---- What a test sees and does ----
     SceneObject* RegisteredView(MobileAdsNativeView part) const { return _views[static_cast<int>(part)].Get(); }
     // The user taps a registered view: the loader's click event follows in the next tick.
-    // Answers false (and nothing happens) when that view is not registered or is gone.
+    // Answers false (and nothing happens) when that view is not registered, is gone, is inactive
+    // or has no enabled box collider.
     bool Click(MobileAdsNativeView part);
 
 private:

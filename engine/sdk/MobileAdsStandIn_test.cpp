@@ -8,6 +8,7 @@
 #include "engine/sdk/MobileAdsSdk.h"
 #include "engine/sdk/SdkNoticeProbe.h"
 #include "engine/testkit/EngineTest.h"
+#include "engine/world/ColliderBox.h"
 
 namespace engine {
 namespace {
@@ -234,11 +235,25 @@ TEST_F(MobileAdsStandInTest, NativeAdsCarryTheirAssetsAndClickThroughRegisteredV
     EXPECT_EQ(ad->GetIconTexture().name, "native-icon");
 
     auto headline = SceneObject::Create("headline");
+    auto* clickArea = headline->AddComponent<ColliderBox>();
     EXPECT_TRUE(ad->RegisterHeadlineText(headline.Get()));
     EXPECT_FALSE(ad->RegisterIconImage(nullptr));
     EXPECT_EQ(ad->RegisteredView(MobileAdsNativeView::Headline), headline.Get());
     EXPECT_FALSE(ad->Click(MobileAdsNativeView::Icon));
     EXPECT_TRUE(ad->Click(MobileAdsNativeView::Headline));
+    Frame();
+    EXPECT_EQ(clicks, 1);
+
+    // A view whose click area is closed, or that is switched off, takes no tap.
+    clickArea->SetEnabled(false);
+    EXPECT_FALSE(ad->Click(MobileAdsNativeView::Headline));
+    clickArea->SetEnabled(true);
+    headline->SetActive(false);
+    EXPECT_FALSE(ad->Click(MobileAdsNativeView::Headline));
+    headline->SetActive(true);
+    auto bare = SceneObject::Create("advertiser");
+    EXPECT_TRUE(ad->RegisterAdvertiserText(bare.Get()));
+    EXPECT_FALSE(ad->Click(MobileAdsNativeView::Advertiser));
     Frame();
     EXPECT_EQ(clicks, 1);
 

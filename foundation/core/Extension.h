@@ -3,8 +3,15 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/Color.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+class Transform;
+}
 
 class Extension {
 public:
@@ -36,4 +43,13 @@ public:
         returnValue = parsed.value_or(T{});
         return parsed.has_value();
     }
+
+    // A gizmo circle of radius `rangle` around `offset` in the horizontal plane, in `color`: 99
+    // segments between 100 points evenly round it, the last point left unjoined to the first.
+    // `trans` is not read.
+    static void DrawGizmosCircle(const engine::Transform* trans, engine::Vector3 offset, float rangle,
+                                 engine::Color color);
+    // The same circle turned by `dir` about its centre.
+    static void DrawGizmosCircle(const engine::Transform* trans, engine::Vector3 offset, engine::Quaternion dir,
+                                 float rangle, engine::Color color);
 };

@@ -16,6 +16,7 @@
 #include "foundation/persistence/DataManager.h"
 #include "foundation/ui/UIController.h"
 #include "phone/calls/PanelIncomingCall.h"
+#include "phone/contacts/PanelMessageContact.h"
 #include "phone/devices/FlashlightController.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MrecBannerController.h"
@@ -88,6 +89,11 @@ void LogButton(const std::string& button) {
 
 void CheckShowRate() {
     if (auto* rate = KX::Rate::RateManager::I()) rate->CheckShowRate();
+}
+
+PanelMessageContact* ThreadList() {
+    auto* registry = UIController::I();
+    return registry ? registry->Get<PanelMessageContact>() : nullptr;
 }
 
 }  // namespace
@@ -304,6 +310,7 @@ void PanelChat::CalculatorNewChatPos(int numLine) {
 }
 
 void PanelChat::Store(const CharacterInfoSO& character, const std::string& msg, bool isMine) {
+    if (auto* threads = ThreadList()) threads->UpdateChatBox(character.Name(), msg);
     if (DataManager* data = DataManager::I()) {
         data->SaveChat(character.Id(), msg, isMine);
         return;
@@ -348,6 +355,7 @@ void PanelChat::Back_OnClick() {
     PlayLightHaptic();
     PlaySound(TypeSound::SFX_Click);
     CheckShowRate();
+    if (auto* threads = ThreadList()) threads->SortByTimeChat();
     if (auto* registry = UIController::I()) registry->ShowPrePanel();
     Hide();
     ShowInterstitial("PanelChat_Back");

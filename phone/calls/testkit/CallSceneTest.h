@@ -45,6 +45,9 @@ protected:
         call = registry->Get<PanelVideoCall>();
         ended = registry->Get<PanelEndCall>();
         ASSERT_TRUE(list && ringing && call && ended) << LogText();
+        // The home screen comes first; its video-call button opens the list.
+        registry->Show<PanelVideoCallContact>();
+        Run(0.5);
         orla = Character("Orla");
         tamsin = Character("Tamsin");
         ASSERT_TRUE(orla && tamsin);

@@ -62,6 +62,9 @@ protected:
         engine::DeviceInfo::SetUniqueIdentifier(kDeviceId);
         ASSERT_EQ(engine::AssetFolder::Load(std::string(RINGLET_SOURCE_DIR) + "/assets"), 0);
         LoadGameScene();
+        // The folder and the game scene also hold the games' assets and objects, whose types this
+        // program does not link; what the chat tests count starts here.
+        Logged().Clear();
     }
     void TearDown() override {
         // The shared client first: nothing may call back once the backend and the scene are gone.

@@ -1,0 +1,3 @@
+#include "foundation/core/FPSDisplay.h"
+
+RINGLET_DEFINE_TYPE(FPSDisplay, "FPSDisplay") {}

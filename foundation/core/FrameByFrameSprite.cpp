@@ -1,0 +1,3 @@
+#include "foundation/core/FrameByFrameSprite.h"
+
+RINGLET_DEFINE_TYPE(FrameByFrameSprite, "FrameByFrameSprite") { type.Field("m_spriteRenderer", &FrameByFrameSprite::_drawer); }

@@ -1,0 +1,3 @@
+#include "games/quiz/LevelEventChannelSO.h"
+
+RINGLET_DEFINE_TYPE(LevelEventChannelSO, "LevelEventChannelSO") {}

@@ -1,0 +1,3 @@
+#include "games/quiz/UIItemQuestSOEventChannelSO.h"
+
+RINGLET_DEFINE_TYPE(UIItemQuestSOEventChannelSO, "UIItemQuestSOEventChannelSO") {}
