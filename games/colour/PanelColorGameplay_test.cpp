@@ -382,6 +382,8 @@ TEST_F(PanelColorGameplayTest, AResultViewGoesWithTheScreen) {
 }
 
 TEST_F(PanelColorGameplayTest, WithoutASettingsHostTheSettingsButtonLeavesTheLevelRunning) {
+    for (PanelBase* panel : engine::FindAll<PanelBase>(true))
+        if (panel->GetType().fullName == "PanelSetting") engine::Object::DestroyNow(panel->Owner());
     Open();
     Pick(RightButton());
     Run(1);
