@@ -6,6 +6,7 @@
 #include "foundation/ui/UIController.h"
 #include "phone/calls/CallScreenFeedback.h"
 #include "phone/calls/PanelMenuGame.h"
+#include "phone/menu/PanelHome.h"
 
 RINGLET_DEFINE_TYPE(PanelPlayGame, "PanelPlayGame") {
     type.Field("fadeObject", &PanelPlayGame::fadeObject)
@@ -20,7 +21,6 @@ RINGLET_DEFINE_TYPE(PanelPlayGame, "PanelPlayGame") {
 
 namespace {
 using Selected = engine::Delegate<void(CharacterInfoSO*)>;
-constexpr const char* kHomeScreen = "PanelHome";
 }  // namespace
 
 void PanelPlayGame::OnEnable() { UICallPlayGame::OnSelectEvent += Selected::Bind(this, &PanelPlayGame::ShowCallInGame); }
@@ -73,7 +73,7 @@ void PanelPlayGame::Back_OnClick() {
         if (panel->uICallInGame) panel->uICallInGame->Owner()->SetActive(false);
         panel->Hide();
         if (auto* registry = UIController::I()) {
-            registry->ShowByKey(kHomeScreen, {});
+            registry->Show<PanelHome>();
             registry->Show<PanelMenuGame>();
         }
     });

@@ -12,7 +12,7 @@
 #include "foundation/ui/UIController.h"
 #include "phone/calls/PanelIncomingCall.h"
 #include "phone/characters/CharacterConfig.h"
-#include "phone/contacts/PanelsByName.h"
+#include "phone/contacts/PanelMessageContact.h"
 #include "phone/devices/FlashlightController.h"
 #include "services/rating/RateManager.h"
 
@@ -30,7 +30,6 @@ RINGLET_DEFINE_TYPE(PanelNotification, "PanelNotification") {
 namespace {
 // One event in this many is a call; the others are messages.
 constexpr int kEventKinds = 5;
-constexpr const char* kThreadList = "PanelMessageContact";
 }  // namespace
 
 void PanelNotification::Start() {
@@ -81,7 +80,8 @@ void PanelNotification::ComingMessage() {
     if (_uiNotiBoard) _uiNotiBoard->Setup(sender, text);
     if (DataManager* data = DataManager::I()) data->SaveChat(sender->Id(), text, false);
     if (_uiNotiBoard) _uiNotiBoard->Show();
-    PanelsByName::Call(kThreadList, "SetupUI");
+    if (UIController* registry = UIController::I())
+        if (auto* threads = registry->Get<PanelMessageContact>()) threads->SetupUI();
 }
 
 void PanelNotification::ComingCall() {

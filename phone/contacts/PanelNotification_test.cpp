@@ -13,6 +13,7 @@
 #include "engine/object/World.h"
 #include "engine/store/SaveStore.h"
 #include "engine/testkit/EngineTest.h"
+#include "phone/contacts/PanelMessageContact.h"
 #include "phone/contacts/testkit/NotificationSceneTest.h"
 
 namespace {
@@ -224,6 +225,12 @@ TEST_F(PanelNotificationTest, AFakeMessageIsStoredAndShownLikeAReceivedLine) {
     EXPECT_EQ(avatar->GetSprite(), sender->SprAvatar());
     EXPECT_FALSE(sender->IsUnlocked());
     EXPECT_FALSE(engine::SaveStore::Current().HasKey("CharacterInfoSO_IsUnlocked_" + std::to_string(sender->Id())));
+    // The thread list has the line, with the sender on top.
+    auto* threads = registry->Get<PanelMessageContact>();
+    UIMessageContact* row = threads->RowOf(sender->Name());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->MessageText()->GetText(), text);
+    EXPECT_EQ(row->GetTransform()->ChildIndex(), 0);
     // The receive sound, a light haptic and a blink with it.
     EXPECT_GT(Plays("receive"), 0);
     EXPECT_GT(LightHaptics(), 0);

@@ -3,7 +3,7 @@
 #include "foundation/ui/UIController.h"
 #include "phone/calls/CallScreenFeedback.h"
 #include "phone/chat/PanelChat.h"
-#include "phone/contacts/PanelsByName.h"
+#include "phone/menu/PanelSetting.h"
 
 RINGLET_DEFINE_TYPE(UINotificationBoard, "UINotificationBoard") {
     type.Field("_uiMove", &UINotificationBoard::_uiMove)
@@ -16,7 +16,6 @@ RINGLET_DEFINE_TYPE(UINotificationBoard, "UINotificationBoard") {
 }
 
 namespace {
-constexpr const char* kSettingsPanel = "PanelSetting";
 constexpr const char* kSelectName = "UINotificationBoard_Select";
 }  // namespace
 
@@ -55,8 +54,8 @@ void UINotificationBoard::HideImmediate() {
 void UINotificationBoard::Select_OnClick() {
     UIController* registry = UIController::I();
     if (registry) {
-        PanelBase* settings = PanelsByName::Find(kSettingsPanel);
-        if (settings && settings->IsShow()) registry->HideByKey(kSettingsPanel, {});
+        PanelSetting* settings = registry->Get<PanelSetting>();
+        if (settings && settings->IsShow()) registry->Hide<PanelSetting>();
     }
     StopAllRoutines();
     if (_uiMove) _uiMove->Hide();

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "phone/menu/PanelHome.h"
+#include "phone/menu/PanelSetting.h"
 #include "phone/contacts/testkit/NotificationSceneTest.h"
 
 namespace {
@@ -96,6 +98,23 @@ TEST_F(UINotificationBoardTest, TappingTheBannerOpensTheChatWithTheSender) {
                                                       "ButtonClick(ButtonName=UINotificationBoard_Select)"}));
     EXPECT_EQ(Plays("click"), 1);
     EXPECT_EQ(LightHaptics(), 1);
+}
+
+TEST_F(UINotificationBoardTest, TappingTheBannerWithTheSettingsOpenClosesThemAndOpensTheChat) {
+    registry->Show<PanelHome>();
+    Frame();
+    Tap("Canvas/PanelHome/Settings");
+    auto* settings = registry->Get<PanelSetting>();
+    ASSERT_TRUE(settings->IsShow());
+    Message(tamsin, "Hey, are you there?");
+    Run(0.5);
+    TapBanner();
+    Run(0.5);
+    EXPECT_FALSE(settings->IsShow());
+    EXPECT_EQ(Shown(), Screens{"PanelChat"});
+    EXPECT_EQ(chat->Character(), tamsin);
+    // The home screen was the screen under the settings.
+    EXPECT_EQ(registry->PrePanel(), registry->Get<PanelHome>());
 }
 
 }  // namespace
