@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,18 +48,18 @@ TEST_F(UINotificationBoardTest, TheBannerShowsThreeAndAHalfSecondsFromItsLastMes
 TEST_F(UINotificationBoardTest, PuttingTheBannerAwayDropsItsSlideOut) {
     struct Case {
         const char* label;
-        void (UINotificationBoard::*putAway)();
+        std::function<void(UINotificationBoard&)> putAway;
         int framesUntilHidden;
     };
     const Case cases[] = {
-        {"Hide", &UINotificationBoard::Hide, 1},
-        {"HideImmediate", &UINotificationBoard::HideImmediate, 0},
+        {"Hide", [](UINotificationBoard& b) { b.Hide(); }, 1},
+        {"HideImmediate", [](UINotificationBoard& b) { b.HideImmediate(); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         Message(orla, "hello");
         Run(1);
-        (board->*c.putAway)();
+        c.putAway(*board);
         for (int i = 0; i < c.framesUntilHidden; ++i) Frame();
         EXPECT_FLOAT_EQ(BannerY(), kHidden);
         EXPECT_FALSE(board->IsShow());
