@@ -67,6 +67,38 @@ std::string AtomicFile::Write(IFileSystem& fs, const std::filesystem::path& path
     return {};
 }
 
+std::string AtomicFile::Replace(IFileSystem& fs, const std::filesystem::path& path,
+                                std::span<const std::string_view> pieces, int& fd) {
+    const auto temp = TempName(path);
+    fd = -1;
+    int file = -1;
+    if (int error = fs.Open(temp, false, file)) return Failure("open", error);
+    for (auto piece : pieces) {
+        if (int error = fs.Write(file, piece)) {
+            fs.Close(file);
+            fs.Remove(temp);
+            return Failure("write", error);
+        }
+    }
+    if (int error = fs.Rename(temp, path)) {
+        fs.Close(file);
+        fs.Remove(temp);
+        return Failure("rename", error);
+    }
+    fd = file;
+    return {};
+}
+
+std::string AtomicFile::Settle(IFileSystem& fs, int fd, const std::filesystem::path& path) {
+    if (int error = fs.Sync(fd)) {
+        fs.Close(fd);
+        return Failure("fsync", error);
+    }
+    if (int error = fs.Close(fd)) return Failure("close", error);
+    if (int error = fs.SyncDirectory(FolderOf(path))) return Failure("folder fsync", error);
+    return {};
+}
+
 std::string AtomicFile::MoveAside(IFileSystem& fs, const std::filesystem::path& path,
                                   std::filesystem::path& backup) {
     for (int n = 1; n <= kMaxBackups; ++n) {

@@ -22,6 +22,16 @@ public:
         return Write(fs, path, std::span<const std::string_view>(&bytes, 1));
     }
 
+    // Replaces path the same way but leaves both device flushes for Settle: from the moment it
+    // answers, every process (a restarted one too) reads the new content, and a killed process
+    // tears nothing; only a power cut before Settle may still find the old content. On success
+    // fd stays open on the new file, for Settle; on failure path is as it was and fd is -1.
+    static std::string Replace(IFileSystem& fs, const std::filesystem::path& path,
+                               std::span<const std::string_view> pieces, int& fd);
+    // Flushes a file that Replace put in place, then its folder entry, to the device; closes fd
+    // whatever happens.
+    static std::string Settle(IFileSystem& fs, int fd, const std::filesystem::path& path);
+
     // Moves path to the first free name path.bak-N; backup receives that name.
     static std::string MoveAside(IFileSystem& fs, const std::filesystem::path& path,
                                  std::filesystem::path& backup);

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/store/PrefStore.h"
 #include "engine/store/SaveStore.h"
+#include "engine/store/StoreKind.h"
+#include "engine/store/StoreSync.h"
 #include "engine/testkit/FaultyFileSystem.h"
 #include "engine/testkit/TestFolder.h"
 
@@ -22,49 +24,16 @@ protected:
     TestFolder folder;
 };
 
-// One store opened on the folder: write(v) stores v under "level", other() stores another key,
-// and read(folder) answers what a fresh store finds under "level".
-struct StoreUnderTest {
-    std::function<bool(int)> write;
-    std::function<bool()> other;
-};
-struct StoreKind {
-    const char* name;
-    std::function<StoreUnderTest(const std::filesystem::path&, std::shared_ptr<IFileSystem>)> open;
-    std::function<int(const std::filesystem::path&)> read;
-};
-
-const std::vector<StoreKind>& Kinds() {
-    static const std::vector<StoreKind> kinds = {
-        {"PrefStore",
-         [](const std::filesystem::path& folder, std::shared_ptr<IFileSystem> fs) {
-             auto store = std::make_shared<PrefStore>(folder, fs);
-             return StoreUnderTest{[store](int v) { return store->SetInt("level", v); },
-                                   [store] { return store->SetInt("other", 7); }};
-         },
-         [](const std::filesystem::path& folder) { return PrefStore(folder).GetInt("level", -1); }},
-        {"SaveStore",
-         [](const std::filesystem::path& folder, std::shared_ptr<IFileSystem> fs) {
-             auto store = std::make_shared<SaveStore>(folder, fs);
-             return StoreUnderTest{[store](int v) { return store->Save("level", std::vector<int>(50, v)); },
-                                   [store] { return store->Save("other", 7); }};
-         },
-         [](const std::filesystem::path& folder) {
-             auto v = SaveStore(folder).Load<std::vector<int>>("level");
-             return v.size() == 50 ? v[0] : -1;
-         }},
-    };
-    return kinds;
-}
-
-// Every call of a write is failed in turn. Before the rename the old file stays byte for byte;
-// after it the new one is in place. Each failure is logged with its cause, no temporary file is
-// left, and the value kept in memory reaches the file with the next successful write.
-TEST_F(AtomicFileTest, AFailureAtAnyCallOfAWriteLeavesTheOldFileAndIsLogged) {
-    for (const auto& kind : Kinds()) {
+// Every call of a change and of its later device flush is failed in turn. A failure up to the
+// rename fails the change and leaves the old file byte for byte; one in the flush leaves the new
+// file in place and fails the flush. Each failure is logged with its cause, no temporary file is
+// left, and the next change writes and flushes the file whole again.
+TEST_F(AtomicFileTest, AFailureAtAnyCallOfAWriteOrItsFlushIsLoggedAndLosesNothing) {
+    const std::set<std::string> beforeTheRename = {"Open", "Write", "Rename"};
+    for (const auto& kind : StoreKind::Both()) {
         SCOPED_TRACE(kind.name);
-        ASSERT_TRUE(kind.open(folder.Path(), nullptr).write(1));
-        const auto file = folder / (std::string(kind.name) == "PrefStore" ? PrefStore::kFileName : SaveStore::kFileName);
+        ASSERT_TRUE(kind.open(folder.Path(), nullptr).change(1));
+        const auto file = folder / kind.fileName;
         const std::string oldBytes = TestFolder::Read(file);
 
         std::set<std::string> failed;
@@ -73,26 +42,35 @@ TEST_F(AtomicFileTest, AFailureAtAnyCallOfAWriteLeavesTheOldFileAndIsLogged) {
             auto store = kind.open(folder.Path(), fs);
             LogCapture log;
             fs->FailCall(n);
-            bool wrote = store.write(2);
+            const bool wrote = store.change(2);
+            const bool flushed = StoreSync::Now();
             if (fs->Failed().empty()) {
                 EXPECT_TRUE(wrote);
+                EXPECT_TRUE(flushed);
                 break;
             }
             const std::string call = fs->Failed();
             SCOPED_TRACE("call " + std::to_string(n) + ", " + call);
             failed.insert(call);
-            EXPECT_FALSE(wrote);
-            EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "could not write " + file.string()));
+            if (beforeTheRename.count(call)) {
+                EXPECT_FALSE(wrote);
+                EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "could not write " + file.string()));
+                EXPECT_EQ(TestFolder::Read(file), oldBytes);
+            } else {
+                EXPECT_TRUE(wrote);
+                EXPECT_FALSE(flushed);
+                EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "could not flush " + file.string()));
+                EXPECT_EQ(kind.read(folder.Path()), 2);
+            }
             EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, std::strerror(FaultyFileSystem::ErrorFor(call))));
             EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempName(file)));
-            if (call == "SyncDirectory") EXPECT_EQ(kind.read(folder.Path()), 2);
-            else EXPECT_EQ(TestFolder::Read(file), oldBytes);
 
             EXPECT_TRUE(store.other());
+            EXPECT_TRUE(StoreSync::Now());
             EXPECT_EQ(kind.read(folder.Path()), 2);
             TestFolder::Write(file, oldBytes);
         }
-        EXPECT_EQ(failed, (std::set<std::string>{"Open", "Write", "Sync", "Close", "Rename", "SyncDirectory"}));
+        EXPECT_EQ(failed, (std::set<std::string>{"Open", "Write", "Rename", "Sync", "Close", "SyncDirectory"}));
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/PosixFileSystem.h"
 #include "engine/store/StoreJson.h"
+#include "engine/store/StoreSync.h"
 
 namespace engine {
 namespace {
@@ -22,6 +24,13 @@ JsonFileStore::JsonFileStore(std::string label, std::filesystem::path folder, co
     if (int error = _fs->CreateDirectories(folder))
         Log::Error(_label + ": cannot create the data folder " + folder.string() + ": " + std::strerror(error));
     Load();
+    StoreSync::Add(this);
+}
+
+JsonFileStore::~JsonFileStore() {
+    StoreSync::Remove(this);
+    std::lock_guard lock(_mutex);
+    SettleLocked();
 }
 
 void JsonFileStore::Load() {
@@ -137,7 +146,24 @@ bool JsonFileStore::Clear() {
 
 bool JsonFileStore::Flush() {
     std::lock_guard lock(_mutex);
-    return !_dirty || WriteFile();
+    return (!_dirty || WriteFile()) && SettleLocked();
+}
+
+bool JsonFileStore::Settle() {
+    std::lock_guard lock(_mutex);
+    return SettleLocked();
+}
+
+bool JsonFileStore::SettleLocked() {
+    if (_unsettled < 0) return true;
+    std::string failure = AtomicFile::Settle(*_fs, std::exchange(_unsettled, -1), _path);
+    if (failure.empty()) return true;
+    // The file holds the change but the device may not: writing it again is the only way to
+    // know it got there.
+    _dirty = true;
+    Log::Error(_label + ": could not flush " + _path.string() + " to the device (" + failure +
+               "); it is written again with the next change");
+    return false;
 }
 
 JsonFileStore::Rendering JsonFileStore::Render() {
@@ -174,12 +200,17 @@ bool JsonFileStore::WriteFile() {
         return false;
     }
     auto rendering = Render();
-    std::string failure = AtomicFile::Write(*_fs, _path, rendering.pieces);
+    int fd = -1;
+    std::string failure = AtomicFile::Replace(*_fs, _path, rendering.pieces, fd);
     if (!failure.empty()) {
         Log::Error(_label + ": could not write " + _path.string() + " (" + failure + "); the change is kept in memory");
         return false;
     }
+    // The file that waited for its flush has just been replaced: only the new one needs it.
+    if (_unsettled >= 0) _fs->Close(_unsettled);
+    _unsettled = fd;
     _dirty = false;
+    StoreSync::Requested();
     return true;
 }
 

@@ -20,6 +20,8 @@
 namespace engine {
 
 // One JSON object in one file, kept in memory and rewritten whole and atomically at each change.
+// A change replaces the file before it returns, without waiting for the device: StoreSync
+// flushes it at the end of the frame (or at once at pause, focus loss and quit), or Flush() does.
 // The engine of both stores:
 // - a file that cannot be read or parsed, or that nests deeper than JsonReading allows, is moved
 //   aside (file.bak-N, never replacing an earlier backup) with a warning that names it, and the
@@ -36,6 +38,10 @@ public:
     // label names the store in log lines ("PrefStore"). The folder is created when missing.
     JsonFileStore(std::string label, std::filesystem::path folder, const std::string& fileName,
                   std::shared_ptr<IFileSystem> fs);
+    // Flushes a last change that is not on the device yet.
+    ~JsonFileStore();
+    JsonFileStore(const JsonFileStore&) = delete;
+    JsonFileStore& operator=(const JsonFileStore&) = delete;
 
     const std::filesystem::path& FilePath() const { return _path; }
 
@@ -85,8 +91,13 @@ public:
     }
     bool Erase(const std::string& key);
     bool Clear();
-    // Writes the file if an earlier write failed; answers whether the file holds every change.
+    // Writes the file if an earlier write failed, and flushes it to the device; answers whether
+    // the device holds every change.
     bool Flush();
+    // Flushes the last change to the device if it is not there yet (StoreSync calls it); answers
+    // whether it is there. On a failure the change stays in the file and the next write or
+    // Flush writes it again.
+    bool Settle();
 
 private:
     // A value as read from the file, or only its text (made when first written, so a save
@@ -100,7 +111,9 @@ private:
     void Unreadable(const std::string& key, const char* typeName, const char* why);
     bool Refused(const std::string& key, const char* why);
     bool KeepAsideBeforeReplacing(const std::string& key);
+    // Replaces the file; the device flush waits for Settle.
     bool WriteFile();
+    bool SettleLocked();
     // The file's content as pieces: large values are written from where they are, not copied.
     struct Rendering {
         std::list<std::string> owned;
@@ -118,6 +131,8 @@ private:
     std::string _spare;
     bool _dirty = false;
     bool _blocked = false;
+    // Open on the file the last write put in place while its device flush is still to come.
+    int _unsettled = -1;
 };
 
 }  // namespace engine
