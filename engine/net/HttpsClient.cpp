@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <strings.h>
 #include <vector>
@@ -41,6 +43,10 @@ struct HttpsClient::Core {
     std::vector<std::unique_ptr<Job>> incoming;
     std::atomic<bool> stopping{false};
     CURLM* multi = curl_multi_init();
+    // Completions posted to the main thread so far, for WaitForHandOver.
+    std::mutex handOverMutex;
+    std::condition_variable handedOver;
+    std::uint64_t handOvers = 0;
 
     ~Core() { curl_multi_cleanup(multi); }
 };
@@ -285,6 +291,15 @@ void HttpsClient::Run() {
     }
 }
 
+bool HttpsClient::WaitForHandOver(double seconds) {
+    Core& core = *_core;
+    std::unique_lock lock(core.handOverMutex);
+    const auto wait = std::chrono::duration<double>(std::max(0.0, std::min(seconds, 86400.0)));
+    bool came = core.handedOver.wait_for(lock, wait, [&] { return core.handOvers > _handOversSeen; });
+    if (came) ++_handOversSeen;
+    return came;
+}
+
 void HttpsClient::Deliver(std::unique_ptr<Job> job, HttpsResult result) {
     // Checked again on the main thread: a cancel may come after the answer but before delivery.
     MainThread::Post([op = job->op, onDone = std::move(job->onDone), result = std::move(result),
@@ -299,6 +314,11 @@ void HttpsClient::Deliver(std::unique_ptr<Job> job, HttpsResult result) {
         op->_done = true;
         if (onDone) onDone(op->_result);
     });
+    {
+        std::lock_guard lock(_core->handOverMutex);
+        ++_core->handOvers;
+    }
+    _core->handedOver.notify_all();
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/net/CertificateChecks.h"
 #include "engine/net/Url.h"
 #include "tools/chat-backend/ChatBackend.h"
 #include "tools/chat-backend/DevCerts.h"
@@ -303,6 +304,57 @@ TEST_F(HttpsClientTest, CertificateThatDoesNotOpenIsAFaultAndNothingIsSent) {
             EXPECT_THAT(entry.text, ::testing::Not(::testing::HasSubstr(c.certificate.password)));
     }
     EXPECT_EQ(backend->AcceptedConnections(), 0);
+}
+
+// Opening a .pfx derives its key; the same bundle and password are opened once per process,
+// whichever client sends them, and a bundle that does not open stays a fault that sends nothing.
+TEST_F(HttpsClientTest, EachDistinctCertificateAndPasswordIsOpenedOnce) {
+    CertificateChecks::Forget();
+    const auto pfx = DevCerts::ReadBytes(DevCerts::Path("cert.pfx"));
+    const auto legacy = DevCerts::ReadBytes(DevCerts::Path("cert-legacy.pfx"));
+    struct Case {
+        const char* name;
+        ClientCertificate certificate;
+        bool ok;
+        int openings;  // since the start, after this case
+    } cases[] = {
+        {"first use", {pfx, DevCerts::Password()}, true, 1},
+        {"same again", {pfx, DevCerts::Password()}, true, 1},
+        {"wrong password", {pfx, "Wrong-Pass-1"}, false, 2},
+        {"wrong password again", {pfx, "Wrong-Pass-1"}, false, 2},
+        {"another bundle, same password", {legacy, DevCerts::Password()}, true, 3},
+        {"the first one again", {pfx, DevCerts::Password()}, true, 3},
+    };
+    HttpsClient second;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (HttpsClient* sender : {&client, &second}) {
+            auto request = Request();
+            request.certificate = c.certificate;
+            const int accepted = backend->AcceptedConnections();
+            std::optional<HttpsResult> got;
+            sender->Get(request, {}, [&](const HttpsResult& r) { got = r; });
+            ASSERT_TRUE(DrainUntil([&] { return got.has_value(); }));
+            EXPECT_EQ(got->IsOk(), c.ok) << got->error;
+            if (!c.ok) {
+                EXPECT_EQ(got->outcome, HttpsOutcome::Fault);
+                EXPECT_EQ(backend->AcceptedConnections(), accepted);
+            }
+        }
+        EXPECT_EQ(CertificateChecks::Openings(), c.openings);
+    }
+}
+
+// A loop with nothing else to do sleeps until an answer is handed over, each one once.
+TEST_F(HttpsClientTest, WaitForHandOverReturnsOncePerHandedOverCompletion) {
+    EXPECT_FALSE(client.WaitForHandOver(0.05));
+    int done = 0;
+    for (int i = 0; i < 2; ++i) client.Get(Request(), {}, [&](const HttpsResult&) { ++done; });
+    EXPECT_TRUE(client.WaitForHandOver(5));
+    EXPECT_TRUE(client.WaitForHandOver(5));
+    EXPECT_FALSE(client.WaitForHandOver(0.05));
+    MainThread::Drain();
+    EXPECT_EQ(done, 2);
 }
 
 TEST_F(HttpsClientTest, LegacyEncryptedCertificateOpens) {
