@@ -46,6 +46,12 @@ void JsonFileStore::Load() {
         else if (!parsed.value.is_object()) why = "holds " + StoreJson::KindName(parsed.value) + ", not an object";
         else {
             for (auto& [key, value] : parsed.value.items()) _entries[key].value = std::move(value);
+            // The file's own buffer is as large as any value in it: the first save of a large
+            // value writes into it rather than into fresh memory.
+            if (text.size() >= kLarge) {
+                text.clear();
+                _spare = std::move(text);
+            }
             return;
         }
     }
@@ -70,11 +76,20 @@ std::string JsonFileStore::Buffer(const std::string& key) {
     std::lock_guard lock(_mutex);
     auto it = _entries.find(key);
     const std::size_t size = it == _entries.end() ? 0 : it->second.text.size();
+    // A value read from the file and not written since has no text to measure; records are the
+    // large values, so it gets the spare buffer too (PutText takes it back if it was not needed).
+    const bool unmeasured = it != _entries.end() && it->second.text.empty() && it->second.value.is_structured();
     std::string buffer;
     // A fresh buffer gets some room beyond the last size, as a value tends to grow a little.
-    if (size >= kLarge && _spare.capacity() >= size) buffer.swap(_spare);
+    if ((size >= kLarge || unmeasured) && _spare.capacity() >= size) buffer.swap(_spare);
     else buffer.reserve(size + size / 8);
     return buffer;
+}
+
+void JsonFileStore::KeepSpare(std::string& buffer) {
+    if (buffer.capacity() < kLarge || buffer.capacity() <= _spare.capacity()) return;
+    buffer.clear();
+    _spare.swap(buffer);
 }
 
 void JsonFileStore::Unreadable(const std::string& key, const char* typeName, const char* why) {
@@ -113,14 +128,23 @@ bool JsonFileStore::PutText(const std::string& key, std::string text) {
     std::lock_guard lock(_mutex);
     auto it = _entries.find(key);
     if (it != _entries.end()) {
-        if (it->second.text.empty()) it->second.text = StoreJson::Dump(it->second.value);
+        // A value read from the file has no text yet; making one only to compare would cost a
+        // large record as much as writing it, so only plain values are compared then.
+        if (it->second.text.empty() && it->second.value.is_primitive())
+            it->second.text = StoreJson::Dump(it->second.value);
         // The file already holds exactly this: a rewrite would change nothing.
-        if (!_dirty && it->second.text == text) return true;
+        if (!_dirty && !it->second.text.empty() && it->second.text == text) return true;
     }
     if (!KeepAsideBeforeReplacing(key)) return false;
     auto& entry = _entries[key];
     entry.value = nlohmann::json(nlohmann::json::value_t::discarded);
-    if (entry.text.size() >= kLarge && entry.text.capacity() > _spare.capacity()) _spare.swap(entry.text);
+    KeepSpare(entry.text);
+    if (text.size() < kLarge && text.capacity() >= kLarge) {
+        // A small text written into the spare buffer: the buffer goes back for the large ones.
+        std::string small(text);
+        KeepSpare(text);
+        text = std::move(small);
+    }
     entry.text = std::move(text);
     _dirty = true;
     return WriteFile();

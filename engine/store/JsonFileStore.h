@@ -111,6 +111,9 @@ private:
     void Unreadable(const std::string& key, const char* typeName, const char* why);
     bool Refused(const std::string& key, const char* why);
     bool KeepAsideBeforeReplacing(const std::string& key);
+    // Makes buffer's storage the spare one when it is large and larger than the spare (buffer
+    // is left with the smaller one, emptied).
+    void KeepSpare(std::string& buffer);
     // Replaces the file; the device flush waits for Settle.
     bool WriteFile();
     bool SettleLocked();
