@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -67,12 +68,38 @@ std::string AtomicFile::Write(IFileSystem& fs, const std::filesystem::path& path
     return {};
 }
 
+std::string AtomicFile::Prepare(IFileSystem& fs, const std::filesystem::path& path, std::size_t expectedBytes,
+                                int& fd) {
+    fd = -1;
+    const auto temp = TempName(path);
+    // Made exclusively, so that a file prepared ahead is never opened and truncated by another
+    // writer while its owner still holds it; a name left over (by a killed process, or taken
+    // by another store on the same file) is taken back, and its holder then finds it gone.
+    int file = -1;
+    int error = fs.Open(temp, true, file);
+    if (error == EEXIST && fs.Remove(temp) == 0) error = fs.Open(temp, true, file);
+    if (error) return Failure("open", error);
+    fs.Reserve(file, expectedBytes);
+    fd = file;
+    return {};
+}
+
 std::string AtomicFile::Replace(IFileSystem& fs, const std::filesystem::path& path,
                                 std::span<const std::string_view> pieces, int& fd) {
     const auto temp = TempName(path);
-    fd = -1;
-    int file = -1;
-    if (int error = fs.Open(temp, false, file)) return Failure("open", error);
+    int file = std::exchange(fd, -1);
+    // A file made ahead is renamed by its name, so that name must still be this file's: another
+    // store on the same file may have taken it since (see Prepare).
+    bool ours = false;
+    if (file >= 0 && (fs.Names(temp, file, ours) != 0 || !ours)) {
+        fs.Close(file);
+        file = -1;
+    }
+    if (file < 0) {
+        std::size_t bytes = 0;
+        for (auto piece : pieces) bytes += piece.size();
+        if (std::string failure = Prepare(fs, path, bytes, file); !failure.empty()) return failure;
+    }
     for (auto piece : pieces) {
         if (int error = fs.Write(file, piece)) {
             fs.Close(file);
@@ -90,11 +117,7 @@ std::string AtomicFile::Replace(IFileSystem& fs, const std::filesystem::path& pa
 }
 
 std::string AtomicFile::Settle(IFileSystem& fs, int fd, const std::filesystem::path& path) {
-    if (int error = fs.Sync(fd)) {
-        fs.Close(fd);
-        return Failure("fsync", error);
-    }
-    if (int error = fs.Close(fd)) return Failure("close", error);
+    if (int error = fs.Sync(fd)) return Failure("fsync", error);
     if (int error = fs.SyncDirectory(FolderOf(path))) return Failure("folder fsync", error);
     return {};
 }

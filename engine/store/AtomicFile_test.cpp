@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/store/PrefStore.h"
@@ -24,12 +25,12 @@ protected:
     TestFolder folder;
 };
 
-// Every call of a change and of its later device flush is failed in turn. A failure up to the
-// rename fails the change and leaves the old file byte for byte; one in the flush leaves the new
-// file in place and fails the flush. Each failure is logged with its cause, no temporary file is
-// left, and the next change writes and flushes the file whole again.
+// Every call of a change and of its later device flush is failed in turn. A failure in the
+// change fails it and leaves the old file byte for byte; one in the flush leaves the new file in
+// place and fails the flush; one in making the next change's file ahead, at the end of the
+// flush, changes nothing. Each failure is logged with its cause, no temporary file is left, and
+// the next change writes and flushes the file whole again.
 TEST_F(AtomicFileTest, AFailureAtAnyCallOfAWriteOrItsFlushIsLoggedAndLosesNothing) {
-    const std::set<std::string> beforeTheRename = {"Open", "Write", "Rename"};
     for (const auto& kind : StoreKind::Both()) {
         SCOPED_TRACE(kind.name);
         ASSERT_TRUE(kind.open(folder.Path(), nullptr).change(1));
@@ -43,6 +44,7 @@ TEST_F(AtomicFileTest, AFailureAtAnyCallOfAWriteOrItsFlushIsLoggedAndLosesNothin
             LogCapture log;
             fs->FailCall(n);
             const bool wrote = store.change(2);
+            const std::size_t callsOfTheChange = fs->Calls().size();
             const bool flushed = StoreSync::Now();
             if (fs->Failed().empty()) {
                 EXPECT_TRUE(wrote);
@@ -50,19 +52,27 @@ TEST_F(AtomicFileTest, AFailureAtAnyCallOfAWriteOrItsFlushIsLoggedAndLosesNothin
                 break;
             }
             const std::string call = fs->Failed();
+            const bool inTheChange = static_cast<std::size_t>(n) <= callsOfTheChange;
+            const bool makingTheNext = !inTheChange && call == "Open";
             SCOPED_TRACE("call " + std::to_string(n) + ", " + call);
-            failed.insert(call);
-            if (beforeTheRename.count(call)) {
+            failed.insert((inTheChange ? "change: " : makingTheNext ? "next file: " : "flush: ") + call);
+            if (inTheChange) {
                 EXPECT_FALSE(wrote);
                 EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "could not write " + file.string()));
                 EXPECT_EQ(TestFolder::Read(file), oldBytes);
+            } else if (makingTheNext) {
+                EXPECT_TRUE(wrote);
+                EXPECT_TRUE(flushed);
+                EXPECT_EQ(kind.read(folder.Path()), 2);
             } else {
                 EXPECT_TRUE(wrote);
                 EXPECT_FALSE(flushed);
                 EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "could not flush " + file.string()));
                 EXPECT_EQ(kind.read(folder.Path()), 2);
             }
-            EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, std::strerror(FaultyFileSystem::ErrorFor(call))));
+            if (!makingTheNext) {
+                EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, std::strerror(FaultyFileSystem::ErrorFor(call))));
+            }
             EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempName(file)));
 
             EXPECT_TRUE(store.other());
@@ -70,7 +80,43 @@ TEST_F(AtomicFileTest, AFailureAtAnyCallOfAWriteOrItsFlushIsLoggedAndLosesNothin
             EXPECT_EQ(kind.read(folder.Path()), 2);
             TestFolder::Write(file, oldBytes);
         }
-        EXPECT_EQ(failed, (std::set<std::string>{"Open", "Write", "Rename", "Sync", "Close", "SyncDirectory"}));
+        EXPECT_EQ(failed, (std::set<std::string>{"change: Open", "change: Write", "change: Rename", "flush: Sync",
+                                                 "flush: SyncDirectory", "next file: Open"}));
+    }
+}
+
+// After a flush, the next change's file is already made: the change only writes and renames.
+TEST_F(AtomicFileTest, AChangeAfterAFlushWritesIntoTheFileMadeAhead) {
+    for (const auto& kind : StoreKind::Both()) {
+        SCOPED_TRACE(kind.name);
+        auto fs = std::make_shared<FaultyFileSystem>();
+        auto store = kind.open(folder.Path(), fs);
+        ASSERT_TRUE(store.change(1));
+        ASSERT_TRUE(StoreSync::Now());
+        fs->FailCall(0);
+        ASSERT_TRUE(store.change(2));
+        EXPECT_EQ(fs->Calls(), (std::vector<std::string>{"Write", "Rename"}));
+        EXPECT_EQ(kind.read(folder.Path()), 2);
+    }
+}
+
+// Two stores on one file, each with a file made ahead, change it in turn: whichever takes the
+// temporary name from the other, every change lands whole, and the last one wins.
+TEST_F(AtomicFileTest, TwoStoresOnOneFileNeverWriteIntoEachOthersFile) {
+    for (const auto& kind : StoreKind::Both()) {
+        SCOPED_TRACE(kind.name);
+        auto first = kind.open(folder.Path(), nullptr);
+        auto second = kind.open(folder.Path(), nullptr);
+        const std::function<bool(int)> order[] = {first.change, second.change, first.change, second.change,
+                                                  second.change, first.change};
+        int value = 10;
+        for (const auto& change : order) {
+            ASSERT_TRUE(change(++value));
+            ASSERT_TRUE(StoreSync::Now());  // each store makes its next file ahead
+            LogCapture log;
+            EXPECT_EQ(kind.read(folder.Path()), value);
+            EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,12 +20,18 @@ public:
     // Writes all of data or fails.
     virtual int Write(int fd, std::string_view data) = 0;
     virtual int Sync(int fd) = 0;
+    // Sets aside room for a file's first `bytes` without changing its size, so that writing them
+    // later needs no allocation (and a rename over another file then starts no writing of its
+    // own). Only a hint: callers go on whatever it answers.
+    virtual int Reserve(int /*fd*/, std::size_t /*bytes*/) { return 0; }
     virtual int Close(int fd) = 0;
     // Replaces to atomically.
     virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // A second name for from; EEXIST when to exists, which is never replaced.
     virtual int Link(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual int Remove(const std::filesystem::path& path) = 0;
+    // Whether path names the file open on fd (same is false when it names another one or none).
+    virtual int Names(const std::filesystem::path& path, int fd, bool& same) = 0;
     // Makes the folder's entries (a rename, a new name) durable.
     virtual int SyncDirectory(const std::filesystem::path& folder) = 0;
 };

@@ -15,6 +15,9 @@ namespace {
 
 // Values at least this large are written from where they are, and their buffers reused.
 constexpr std::size_t kLarge = 64 * 1024;
+// Files replaced within one frame and kept open until its flush; a frame that changes a store
+// more often than this pays for freeing them itself.
+constexpr std::size_t kMaxReplacedOpen = 32;
 
 }  // namespace
 
@@ -30,7 +33,16 @@ JsonFileStore::JsonFileStore(std::string label, std::filesystem::path folder, co
 JsonFileStore::~JsonFileStore() {
     StoreSync::Remove(this);
     std::lock_guard lock(_mutex);
-    SettleLocked();
+    SettleLocked(false);
+    CloseReplaced();
+    if (_current >= 0) _fs->Close(_current);
+    if (_next >= 0) {
+        // Only if the name is still this store's: another store on the file may have taken it.
+        bool ours = false;
+        const auto temp = AtomicFile::TempName(_path);
+        if (_fs->Names(temp, _next, ours) == 0 && ours) _fs->Remove(temp);
+        _fs->Close(_next);
+    }
 }
 
 void JsonFileStore::Load() {
@@ -84,6 +96,11 @@ std::string JsonFileStore::Buffer(const std::string& key) {
     if ((size >= kLarge || unmeasured) && _spare.capacity() >= size) buffer.swap(_spare);
     else buffer.reserve(size + size / 8);
     return buffer;
+}
+
+void JsonFileStore::CloseReplaced() {
+    for (int fd : _replaced) _fs->Close(fd);
+    _replaced.clear();
 }
 
 void JsonFileStore::KeepSpare(std::string& buffer) {
@@ -178,10 +195,17 @@ bool JsonFileStore::Settle() {
     return SettleLocked();
 }
 
-bool JsonFileStore::SettleLocked() {
-    if (_unsettled < 0) return true;
-    std::string failure = AtomicFile::Settle(*_fs, std::exchange(_unsettled, -1), _path);
-    if (failure.empty()) return true;
+bool JsonFileStore::SettleLocked(bool prepareNext) {
+    if (!_unsettled) return true;
+    _unsettled = false;
+    std::string failure = AtomicFile::Settle(*_fs, _current, _path);
+    // Their content is gone from the folder either way; only their storage is left to free.
+    CloseReplaced();
+    if (failure.empty()) {
+        // The next change of a running app is likely soon: its file is made now, off its path.
+        if (prepareNext && _next < 0 && !_blocked) AtomicFile::Prepare(*_fs, _path, _lastSize + _lastSize / 8, _next);
+        return true;
+    }
     // The file holds the change but the device may not: writing it again is the only way to
     // know it got there.
     _dirty = true;
@@ -224,15 +248,19 @@ bool JsonFileStore::WriteFile() {
         return false;
     }
     auto rendering = Render();
-    int fd = -1;
+    int fd = std::exchange(_next, -1);
     std::string failure = AtomicFile::Replace(*_fs, _path, rendering.pieces, fd);
     if (!failure.empty()) {
         Log::Error(_label + ": could not write " + _path.string() + " (" + failure + "); the change is kept in memory");
         return false;
     }
-    // The file that waited for its flush has just been replaced: only the new one needs it.
-    if (_unsettled >= 0) _fs->Close(_unsettled);
-    _unsettled = fd;
+    // The file it replaced needs no flush any more, but stays open until the next one.
+    _lastSize = 0;
+    for (auto piece : rendering.pieces) _lastSize += piece.size();
+    if (_current >= 0) _replaced.push_back(_current);
+    if (_replaced.size() > kMaxReplacedOpen) CloseReplaced();
+    _current = fd;
+    _unsettled = true;
     _dirty = false;
     StoreSync::Requested();
     return true;

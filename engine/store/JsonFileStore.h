@@ -116,7 +116,9 @@ private:
     void KeepSpare(std::string& buffer);
     // Replaces the file; the device flush waits for Settle.
     bool WriteFile();
-    bool SettleLocked();
+    // prepareNext: make the next change's file ahead (not for a store about to close).
+    bool SettleLocked(bool prepareNext = true);
+    void CloseReplaced();
     // The file's content as pieces: large values are written from where they are, not copied.
     struct Rendering {
         std::list<std::string> owned;
@@ -134,8 +136,16 @@ private:
     std::string _spare;
     bool _dirty = false;
     bool _blocked = false;
-    // Open on the file the last write put in place while its device flush is still to come.
-    int _unsettled = -1;
+    // Open on the file the last write put in place, and whether its device flush is still to
+    // come. Files it replaced since the last flush stay open until then (_replaced): the last
+    // close of a replaced file frees its blocks, work for the flush rather than for a change.
+    int _current = -1;
+    bool _unsettled = false;
+    std::vector<int> _replaced;
+    // The temporary file of the next change, made at the last flush (-1: none yet), and the
+    // size of the last file written, which it leaves room for.
+    int _next = -1;
+    std::size_t _lastSize = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/store/PosixFileSystem.h"
 
 #include <fcntl.h>
+#include <linux/falloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,6 +75,11 @@ int PosixFileSystem::Write(int fd, std::string_view data) {
 
 int PosixFileSystem::Sync(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
 
+int PosixFileSystem::Reserve(int fd, std::size_t bytes) {
+    if (bytes == 0) return 0;
+    return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes)) == 0 ? 0 : errno;
+}
+
 int PosixFileSystem::Close(int fd) { return ::close(fd) == 0 ? 0 : errno; }
 
 int PosixFileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -86,6 +92,15 @@ int PosixFileSystem::Link(const std::filesystem::path& from, const std::filesyst
 
 int PosixFileSystem::Remove(const std::filesystem::path& path) {
     return ::unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
+int PosixFileSystem::Names(const std::filesystem::path& path, int fd, bool& same) {
+    same = false;
+    struct stat open {}, named {};
+    if (::fstat(fd, &open) != 0) return errno;
+    if (::stat(path.c_str(), &named) != 0) return errno == ENOENT ? 0 : errno;
+    same = open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+    return 0;
 }
 
 int PosixFileSystem::SyncDirectory(const std::filesystem::path& folder) {

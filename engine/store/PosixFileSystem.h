@@ -16,10 +16,12 @@ public:
     int Open(const std::filesystem::path& path, bool exclusive, int& fd) override;
     int Write(int fd, std::string_view data) override;
     int Sync(int fd) override;
+    int Reserve(int fd, std::size_t bytes) override;
     int Close(int fd) override;
     int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     int Link(const std::filesystem::path& from, const std::filesystem::path& to) override;
     int Remove(const std::filesystem::path& path) override;
+    int Names(const std::filesystem::path& path, int fd, bool& same) override;
     int SyncDirectory(const std::filesystem::path& folder) override;
 };
 
