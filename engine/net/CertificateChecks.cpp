@@ -42,12 +42,13 @@ Digest KeyOf(const std::array<unsigned char, 32>& salt, const ClientCertificate&
     Digest digest{};
     unsigned int size = 0;
     EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1 &&
-              EVP_DigestUpdate(ctx, salt.data(), salt.size()) == 1 &&
-              EVP_DigestUpdate(ctx, lengths, sizeof lengths) == 1 &&
-              EVP_DigestUpdate(ctx, certificate.pkcs12.data(), certificate.pkcs12.size()) == 1 &&
-              EVP_DigestUpdate(ctx, certificate.password.data(), certificate.password.size()) == 1 &&
-              EVP_DigestFinal_ex(ctx, digest.data(), &size) == 1 && size == digest.size();
+    bool ok =
+        ctx && EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1 &&
+        EVP_DigestUpdate(ctx, salt.data(), salt.size()) == 1 &&
+        EVP_DigestUpdate(ctx, lengths, sizeof lengths) == 1 &&
+        EVP_DigestUpdate(ctx, certificate.pkcs12.data(), certificate.pkcs12.size()) == 1 &&
+        EVP_DigestUpdate(ctx, certificate.password.data(), certificate.password.size()) == 1 &&
+        EVP_DigestFinal_ex(ctx, digest.data(), &size) == 1 && size == digest.size();
     EVP_MD_CTX_free(ctx);
     if (!ok) throw std::runtime_error("cannot hash the client certificate");
     return digest;
@@ -55,7 +56,8 @@ Digest KeyOf(const std::array<unsigned char, 32>& salt, const ClientCertificate&
 
 }  // namespace
 
-std::string CertificateChecks::Answer(const ClientCertificate& certificate, const std::function<std::string()>& open) {
+std::string CertificateChecks::Answer(const ClientCertificate& certificate,
+                                      const std::function<std::string()>& open) {
     auto& c = C();
     Digest key;
     {

@@ -13,7 +13,8 @@ namespace engine {
 class CertificateChecks {
 public:
     // The remembered answer for certificate, or open()'s, remembered from now on.
-    static std::string Answer(const ClientCertificate& certificate, const std::function<std::string()>& open);
+    static std::string Answer(const ClientCertificate& certificate,
+                              const std::function<std::string()>& open);
     // Forgets every answer (tests that count openings start from here).
     static void Forget();
     // How many times Answer has called open since the last Forget.

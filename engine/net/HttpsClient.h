@@ -43,7 +43,7 @@ public:
 private:
     struct Job;
     struct Core;
-    static std::string Prepare(Job& job);
+    std::string Prepare(Job& job);
     void Run();
     void Deliver(std::unique_ptr<Job> job, HttpsResult result);
 

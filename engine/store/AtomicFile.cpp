@@ -117,7 +117,10 @@ std::string AtomicFile::Replace(IFileSystem& fs, const std::filesystem::path& pa
 }
 
 std::string AtomicFile::Settle(IFileSystem& fs, int fd, const std::filesystem::path& path) {
+    // The rename came first, so where the file system logs it with the file, this one sync
+    // makes both durable; a folder sync after it would cost a second flush of the device.
     if (int error = fs.Sync(fd)) return Failure("fsync", error);
+    if (fs.FileSyncKeepsRename(FolderOf(path))) return {};
     if (int error = fs.SyncDirectory(FolderOf(path))) return Failure("folder fsync", error);
     return {};
 }

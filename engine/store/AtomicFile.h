@@ -33,8 +33,9 @@ public:
     // expectedBytes: creating a file is most of what a replace costs on a busy disk.
     static std::string Prepare(IFileSystem& fs, const std::filesystem::path& path, std::size_t expectedBytes,
                                int& fd);
-    // Flushes a file that Replace put in place, then its folder entry, to the device; fd stays
-    // open.
+    // Flushes a file that Replace put in place, and its folder entry, to the device (one sync
+    // where the file system logs the rename with the file, else a folder sync after it); fd
+    // stays open.
     static std::string Settle(IFileSystem& fs, int fd, const std::filesystem::path& path);
 
     // Moves path to the first free name path.bak-N; backup receives that name.

@@ -25,64 +25,90 @@ protected:
     TestFolder folder;
 };
 
-// Every call of a change and of its later device flush is failed in turn. A failure in the
-// change fails it and leaves the old file byte for byte; one in the flush leaves the new file in
-// place and fails the flush; one in making the next change's file ahead, at the end of the
-// flush, changes nothing. Each failure is logged with its cause, no temporary file is left, and
-// the next change writes and flushes the file whole again.
+// The faulty file system on a file system whose file syncs do not keep renames, where a flush
+// syncs the folder too.
+class FaultyFolderSyncing : public FaultyFileSystem {
+public:
+    bool FileSyncKeepsRename(const std::filesystem::path&) override { return false; }
+};
+
+// Every call of a change and of its later device flush is failed in turn, with and without the
+// folder sync. A failure in the change fails it and leaves the old file byte for byte; one in
+// the flush leaves the new file in place and fails the flush; one in making the next change's
+// file ahead, at the end of the flush, changes nothing. Each failure is logged with its cause,
+// no temporary file is left, and the next change writes and flushes the file whole again.
 TEST_F(AtomicFileTest, AFailureAtAnyCallOfAWriteOrItsFlushIsLoggedAndLosesNothing) {
-    for (const auto& kind : StoreKind::Both()) {
-        SCOPED_TRACE(kind.name);
-        ASSERT_TRUE(kind.open(folder.Path(), nullptr).change(1));
-        const auto file = folder / kind.fileName;
-        const std::string oldBytes = TestFolder::Read(file);
+    struct Disk {
+        const char* name;
+        std::function<std::shared_ptr<FaultyFileSystem>()> make;
+        bool syncsFolder;
+    } disks[] = {
+        {"file sync keeps the rename", [] { return std::make_shared<FaultyFileSystem>(); },
+         StoreKind::FolderSyncsPerFlush(folder.Path()) > 0},
+        {"folder synced after the file", [] { return std::make_shared<FaultyFolderSyncing>(); },
+         true},
+    };
+    for (const auto& disk : disks)
+        for (const auto& kind : StoreKind::Both()) {
+            SCOPED_TRACE(std::string(disk.name) + ", " + kind.name);
+            ASSERT_TRUE(kind.open(folder.Path(), nullptr).change(1));
+            const auto file = folder / kind.fileName;
+            const std::string oldBytes = TestFolder::Read(file);
 
-        std::set<std::string> failed;
-        for (int n = 1;; ++n) {
-            auto fs = std::make_shared<FaultyFileSystem>();
-            auto store = kind.open(folder.Path(), fs);
-            LogCapture log;
-            fs->FailCall(n);
-            const bool wrote = store.change(2);
-            const std::size_t callsOfTheChange = fs->Calls().size();
-            const bool flushed = StoreSync::Now();
-            if (fs->Failed().empty()) {
-                EXPECT_TRUE(wrote);
-                EXPECT_TRUE(flushed);
-                break;
-            }
-            const std::string call = fs->Failed();
-            const bool inTheChange = static_cast<std::size_t>(n) <= callsOfTheChange;
-            const bool makingTheNext = !inTheChange && call == "Open";
-            SCOPED_TRACE("call " + std::to_string(n) + ", " + call);
-            failed.insert((inTheChange ? "change: " : makingTheNext ? "next file: " : "flush: ") + call);
-            if (inTheChange) {
-                EXPECT_FALSE(wrote);
-                EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "could not write " + file.string()));
-                EXPECT_EQ(TestFolder::Read(file), oldBytes);
-            } else if (makingTheNext) {
-                EXPECT_TRUE(wrote);
-                EXPECT_TRUE(flushed);
-                EXPECT_EQ(kind.read(folder.Path()), 2);
-            } else {
-                EXPECT_TRUE(wrote);
-                EXPECT_FALSE(flushed);
-                EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "could not flush " + file.string()));
-                EXPECT_EQ(kind.read(folder.Path()), 2);
-            }
-            if (!makingTheNext) {
-                EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, std::strerror(FaultyFileSystem::ErrorFor(call))));
-            }
-            EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempName(file)));
+            std::set<std::string> failed;
+            for (int n = 1;; ++n) {
+                auto fs = disk.make();
+                auto store = kind.open(folder.Path(), fs);
+                LogCapture log;
+                fs->FailCall(n);
+                const bool wrote = store.change(2);
+                const std::size_t callsOfTheChange = fs->Calls().size();
+                const bool flushed = StoreSync::Now();
+                if (fs->Failed().empty()) {
+                    EXPECT_TRUE(wrote);
+                    EXPECT_TRUE(flushed);
+                    break;
+                }
+                const std::string call = fs->Failed();
+                const bool inTheChange = static_cast<std::size_t>(n) <= callsOfTheChange;
+                const bool makingTheNext = !inTheChange && call == "Open";
+                SCOPED_TRACE("call " + std::to_string(n) + ", " + call);
+                failed.insert((inTheChange     ? "change: "
+                               : makingTheNext ? "next file: "
+                                               : "flush: ") +
+                              call);
+                if (inTheChange) {
+                    EXPECT_FALSE(wrote);
+                    EXPECT_TRUE(
+                        log.ContainsSubstring(LogLevel::Error, "could not write " + file.string()));
+                    EXPECT_EQ(TestFolder::Read(file), oldBytes);
+                } else if (makingTheNext) {
+                    EXPECT_TRUE(wrote);
+                    EXPECT_TRUE(flushed);
+                    EXPECT_EQ(kind.read(folder.Path()), 2);
+                } else {
+                    EXPECT_TRUE(wrote);
+                    EXPECT_FALSE(flushed);
+                    EXPECT_TRUE(
+                        log.ContainsSubstring(LogLevel::Error, "could not flush " + file.string()));
+                    EXPECT_EQ(kind.read(folder.Path()), 2);
+                }
+                if (!makingTheNext) {
+                    EXPECT_TRUE(log.ContainsSubstring(
+                        LogLevel::Error, std::strerror(FaultyFileSystem::ErrorFor(call))));
+                }
+                EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempName(file)));
 
-            EXPECT_TRUE(store.other());
-            EXPECT_TRUE(StoreSync::Now());
-            EXPECT_EQ(kind.read(folder.Path()), 2);
-            TestFolder::Write(file, oldBytes);
+                EXPECT_TRUE(store.other());
+                EXPECT_TRUE(StoreSync::Now());
+                EXPECT_EQ(kind.read(folder.Path()), 2);
+                TestFolder::Write(file, oldBytes);
+            }
+            std::set<std::string> calls = {"change: Open", "change: Write", "change: Rename",
+                                           "flush: Sync", "next file: Open"};
+            if (disk.syncsFolder) calls.insert("flush: SyncDirectory");
+            EXPECT_EQ(failed, calls);
         }
-        EXPECT_EQ(failed, (std::set<std::string>{"change: Open", "change: Write", "change: Rename", "flush: Sync",
-                                                 "flush: SyncDirectory", "next file: Open"}));
-    }
 }
 
 // After a flush, the next change's file is already made: the change only writes and renames.
@@ -107,8 +133,8 @@ TEST_F(AtomicFileTest, TwoStoresOnOneFileNeverWriteIntoEachOthersFile) {
         SCOPED_TRACE(kind.name);
         auto first = kind.open(folder.Path(), nullptr);
         auto second = kind.open(folder.Path(), nullptr);
-        const std::function<bool(int)> order[] = {first.change, second.change, first.change, second.change,
-                                                  second.change, first.change};
+        const std::function<bool(int)> order[] = {first.change,  second.change, first.change,
+                                                  second.change, second.change, first.change};
         int value = 10;
         for (const auto& change : order) {
             ASSERT_TRUE(change(++value));

@@ -34,6 +34,10 @@ public:
     virtual int Names(const std::filesystem::path& path, int fd, bool& same) = 0;
     // Makes the folder's entries (a rename, a new name) durable.
     virtual int SyncDirectory(const std::filesystem::path& folder) = 0;
+    // Whether, in folder, syncing a file that was renamed there also makes the rename durable,
+    // so that syncing the folder after it adds only a second flush of the device. Answering
+    // false is always safe.
+    virtual bool FileSyncKeepsRename(const std::filesystem::path& /*folder*/) { return false; }
 };
 
 }  // namespace engine

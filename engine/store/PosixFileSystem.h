@@ -23,6 +23,10 @@ public:
     int Remove(const std::filesystem::path& path) override;
     int Names(const std::filesystem::path& path, int fd, bool& same) override;
     int SyncDirectory(const std::filesystem::path& folder) override;
+    // True on the journaling file systems that log a rename with the renamed file, so that its
+    // fsync commits the rename too: ext4 (whose magic ext2 and ext3 share: a journal-less ext2
+    // is taken for one), XFS, Btrfs and F2FS.
+    bool FileSyncKeepsRename(const std::filesystem::path& folder) override;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/store/PosixFileSystem.h"
 #include "engine/store/PrefStore.h"
 #include "engine/store/SaveStore.h"
 
@@ -26,6 +27,11 @@ struct StoreKind {
     // What a new store over the folder finds under "level", -1 when nothing.
     std::function<int(const std::filesystem::path&)> read;
 
+    // Folder syncs a flush makes in folder: none where syncing the file keeps its rename.
+    static int FolderSyncsPerFlush(const std::filesystem::path& folder) {
+        return PosixFileSystem().FileSyncKeepsRename(folder) ? 0 : 1;
+    }
+
     static const std::vector<StoreKind>& Both() {
         static const std::vector<StoreKind> kinds = {
             {"PrefStore", PrefStore::kFileName,
@@ -35,13 +41,16 @@ struct StoreKind {
                                        [store] { return store->SetInt("other", 7); },
                                        [store] { return store->Save(); }};
              },
-             [](const std::filesystem::path& folder) { return PrefStore(folder).GetInt("level", -1); }},
+             [](const std::filesystem::path& folder) {
+                 return PrefStore(folder).GetInt("level", -1);
+             }},
             {"SaveStore", SaveStore::kFileName,
              [](const std::filesystem::path& folder, std::shared_ptr<IFileSystem> fs) {
                  auto store = std::make_shared<SaveStore>(folder, fs);
-                 return StoreUnderTest{[store](int v) { return store->Save("level", std::vector<int>(50, v)); },
-                                       [store] { return store->Save("other", 7); },
-                                       [store] { return store->Flush(); }};
+                 return StoreUnderTest{
+                     [store](int v) { return store->Save("level", std::vector<int>(50, v)); },
+                     [store] { return store->Save("other", 7); },
+                     [store] { return store->Flush(); }};
              },
              [](const std::filesystem::path& folder) {
                  auto v = SaveStore(folder).Load<std::vector<int>>("level");

@@ -58,7 +58,8 @@ TEST_F(StoreSyncTest, ChangesReachTheFileAtOnceAndTheDeviceOnceAtTheEndOfTheirFr
 
         Engine::StepBy(Engine::FrameSeconds);
         EXPECT_EQ(CountOf(fs->Calls(), "Sync"), 1);
-        EXPECT_EQ(CountOf(fs->Calls(), "SyncDirectory"), 1);
+        EXPECT_EQ(CountOf(fs->Calls(), "SyncDirectory"),
+                  StoreKind::FolderSyncsPerFlush(folder.Path()));
 
         fs->FailCall(0);
         Engine::StepBy(Engine::FrameSeconds);
@@ -77,7 +78,8 @@ TEST_F(StoreSyncTest, FlushAndClosingTheStoreReachTheDeviceAtOnce) {
             fs->FailCall(0);
             EXPECT_TRUE(store.flush());
             EXPECT_EQ(CountOf(fs->Calls(), "Sync"), 1);
-            EXPECT_EQ(CountOf(fs->Calls(), "SyncDirectory"), 1);
+            EXPECT_EQ(CountOf(fs->Calls(), "SyncDirectory"),
+                      StoreKind::FolderSyncsPerFlush(folder.Path()));
             ASSERT_TRUE(store.change(4));
             fs->FailCall(0);
         }
@@ -98,13 +100,15 @@ TEST_F(StoreSyncTest, AProcessKilledRightAfterAChangeFindsItAtTheNextStart) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            auto store = kind.open(folder.Path(), nullptr);  // alive, so nothing flushes on the way out
+            auto store =
+                kind.open(folder.Path(), nullptr);  // alive, so nothing flushes on the way out
             if (store.change(4242)) ::raise(SIGKILL);
             ::_exit(1);
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the change failed in the child";
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the change failed in the child";
         LogCapture log;
         EXPECT_EQ(kind.read(folder.Path()), 4242);
         EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);

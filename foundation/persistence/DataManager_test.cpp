@@ -159,7 +159,9 @@ TEST_F(DataManagerTest, BackgroundAndQuitPutTheRecordAndThePreferencesOnTheDevic
         c.notice();
         const auto& calls = fs->Calls();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "Sync"), 2);
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "SyncDirectory"), 2);
+        // Where syncing a file keeps its rename, no folder is synced after it.
+        const int folderSyncs = engine::PosixFileSystem().FileSyncKeepsRename(GetDataFolder()) ? 0 : 2;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "SyncDirectory"), folderSyncs);
         EXPECT_EQ(Stored().at("ChatDataDict").at("4").at("MsgDatas").size(), 1u);
         if (_object) Object::DestroyNow(_object.Get());
         SaveStore::Current().DeleteKey(DataManager::KEYDATA);
