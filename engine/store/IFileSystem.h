@@ -1,4 +1,5 @@
 #pragma once
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,17 @@ public:
     // own). Only a hint: callers go on whatever it answers.
     virtual int Reserve(int /*fd*/, std::size_t /*bytes*/) { return 0; }
     virtual int Close(int fd) = 0;
+    // Closes fd at some later moment, off the caller's thread where it can: the last close of a
+    // file that was replaced or removed frees its storage, which on a busy disk takes
+    // milliseconds. For descriptors whose close cannot fail in a way that matters (files already
+    // synced, replaced or removed).
+    virtual void CloseLater(int fd) { Close(fd); }
+    // Opens path for reading only, to keep its storage alive past a rename over it, so that
+    // freeing it is left to CloseLater. ENOENT when there is no such file.
+    virtual int Hold(const std::filesystem::path& /*path*/, int& fd) {
+        fd = -1;
+        return ENOSYS;
+    }
     // Replaces to atomically.
     virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // A second name for from; EEXIST when to exists, which is never replaced.

@@ -35,13 +35,13 @@ JsonFileStore::~JsonFileStore() {
     std::lock_guard lock(_mutex);
     SettleLocked(false);
     CloseReplaced();
-    if (_current >= 0) _fs->Close(_current);
+    if (_current >= 0) _fs->CloseLater(_current);
     if (_next >= 0) {
         // Only if the name is still this store's: another store on the file may have taken it.
         bool ours = false;
         const auto temp = AtomicFile::TempName(_path);
         if (_fs->Names(temp, _next, ours) == 0 && ours) _fs->Remove(temp);
-        _fs->Close(_next);
+        _fs->CloseLater(_next);
     }
 }
 
@@ -58,6 +58,8 @@ void JsonFileStore::Load() {
         else if (!parsed.value.is_object()) why = "holds " + StoreJson::KindName(parsed.value) + ", not an object";
         else {
             for (auto& [key, value] : parsed.value.items()) _entries[key].value = std::move(value);
+            // Held, so that the first change's rename over it leaves freeing it to CloseLater.
+            if (_fs->Hold(_path, _current) != 0) _current = -1;
             // The file's own buffer is as large as any value in it: the first save of a large
             // value writes into it rather than into fresh memory.
             if (text.size() >= kLarge) {
@@ -99,7 +101,7 @@ std::string JsonFileStore::Buffer(const std::string& key) {
 }
 
 void JsonFileStore::CloseReplaced() {
-    for (int fd : _replaced) _fs->Close(fd);
+    for (int fd : _replaced) _fs->CloseLater(fd);
     _replaced.clear();
 }
 
