@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
+#include "engine/store/LaterWork.h"
 #include "engine/store/PosixFileSystem.h"
 #include "engine/store/StoreJson.h"
 #include "engine/store/StoreSync.h"
@@ -156,6 +157,10 @@ bool JsonFileStore::PutText(const std::string& key, std::string text) {
     }
     if (!KeepAsideBeforeReplacing(key)) return false;
     auto& entry = _entries[key];
+    // A record read from the file is a tree of many small allocations; freeing it took longer
+    // than writing the record again, so it is freed off this thread.
+    if (entry.value.is_structured())
+        LaterWork::Post([old = std::make_shared<nlohmann::json>(std::move(entry.value))] {});
     entry.value = nlohmann::json(nlohmann::json::value_t::discarded);
     KeepSpare(entry.text);
     if (text.size() < kLarge && text.capacity() >= kLarge) {

@@ -7,11 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <vector>
 #include <system_error>
+
+#include "engine/store/LaterWork.h"
 
 namespace engine {
 
@@ -87,49 +85,8 @@ int PosixFileSystem::Reserve(int fd, std::size_t bytes) {
 
 int PosixFileSystem::Close(int fd) { return ::close(fd) == 0 ? 0 : errno; }
 
-namespace {
-
-// The thread behind CloseLater. Made on first use and never destroyed, so that it can go on
-// waiting while the process exits (the kernel closes whatever is left then).
-struct Closer {
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::vector<int> pending;
-    // A forked child has the queue but not the thread.
-    const pid_t process = ::getpid();
-
-    Closer() {
-        std::thread([this] {
-            std::unique_lock lock(mutex);
-            for (;;) {
-                wake.wait(lock, [this] { return !pending.empty(); });
-                std::vector<int> batch;
-                batch.swap(pending);
-                lock.unlock();
-                for (int fd : batch) ::close(fd);
-                lock.lock();
-            }
-        }).detach();
-    }
-    static Closer& Get() {
-        static Closer* closer = new Closer;
-        return *closer;
-    }
-};
-
-}  // namespace
-
 void PosixFileSystem::CloseLater(int fd) {
-    auto& closer = Closer::Get();
-    if (closer.process != ::getpid()) {
-        ::close(fd);
-        return;
-    }
-    {
-        std::lock_guard lock(closer.mutex);
-        closer.pending.push_back(fd);
-    }
-    closer.wake.notify_one();
+    LaterWork::Post([fd] { ::close(fd); });
 }
 
 int PosixFileSystem::Hold(const std::filesystem::path& path, int& fd) {

@@ -18,7 +18,7 @@ public:
     int Sync(int fd) override;
     int Reserve(int fd, std::size_t bytes) override;
     int Close(int fd) override;
-    // On a thread of its own, shared by the process.
+    // On the LaterWork thread.
     void CloseLater(int fd) override;
     int Hold(const std::filesystem::path& path, int& fd) override;
     int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
