@@ -301,7 +301,9 @@ void HttpsClient::Run() {
                                (job->error[0] ? job->error : curl_easy_strerror(code));
                 Log::Warning(result.error);
             }
-            if (core.idle.size() < static_cast<std::size_t>(MaxConnectionsPerHost)) {
+            // Only a transfer that ended cleanly leaves a handle fit for another: one that
+            // failed or was stopped keeps state that a reset does not clear.
+            if (code == CURLE_OK && core.idle.size() < static_cast<std::size_t>(MaxConnectionsPerHost)) {
                 curl_easy_reset(easy);  // it pointed into the job, which goes now
                 core.idle.push_back(std::exchange(job->easy, nullptr));
             }

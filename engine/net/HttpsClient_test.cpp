@@ -345,6 +345,32 @@ TEST_F(HttpsClientTest, EachDistinctCertificateAndPasswordIsOpenedOnce) {
     }
 }
 
+// The client keeps finished transfers for the next requests: whatever way the last one ended,
+// the next one is answered whole.
+TEST_F(HttpsClientTest, ARequestAfterOneThatEndedBadlyIsAnsweredWhole) {
+    struct Case {
+        const char* name;
+        tools::ChatScript script;
+        std::size_t cap;
+    } cases[] = {
+        {"answered", {.body = R"({"text": "first"})"}, 1 << 20},
+        {"dropped connection", {.close = true}, 1 << 20},
+        {"server error, stopped after the head", {.status = 500, .body = "oops"}, 1 << 20},
+        {"too large", {.body = std::string(4096, 'x')}, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend->Script(c.script);
+        auto first = Request();
+        first.options.maxAnswerBytes = c.cap;
+        Send(first);
+        backend->Script({.body = R"(["next"])"});
+        auto result = Send(Request());
+        EXPECT_TRUE(result.IsOk()) << result.error;
+        EXPECT_EQ(result.body, R"(["next"])");
+    }
+}
+
 // A loop with nothing else to do sleeps until an answer is handed over, each one once.
 TEST_F(HttpsClientTest, WaitForHandOverReturnsOncePerHandedOverCompletion) {
     EXPECT_FALSE(client.WaitForHandOver(0.05));
