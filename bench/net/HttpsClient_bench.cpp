@@ -1,15 +1,21 @@
-// 100 sequential chat requests on loopback: the engine's client against a plain libcurl easy GET
-// with the same options and a new handle per request, both against the same in-process backend.
-// Needs tools/make-dev-certs.sh to have run.
+// Chat requests on loopback, one at a time: the engine's client against a bare libcurl easy
+// handle with the same options, both against the same in-process backend, in two pairs:
+// - a new connection each time: a new client per request against a new easy handle per request;
+// - a kept-alive connection: one client against one easy handle, each warmed by a first request.
+// Our side's time runs from the request to its completion delivered on the main thread by a frame:
+// the main thread sleeps until the worker hands an answer over, then steps frames back to back,
+// unpaced, until the completion has run. Each iteration is one request; each benchmark repeats so
+// that the ratio is one of medians. Run with --benchmark_enable_random_interleaving=true so that
+// the machine's drift hits both sides of a pair alike. Needs tools/make-dev-certs.sh to have run.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
 #include <cstdio>
 #include <memory>
-#include <thread>
 
+#include "bench/store/PairedMedians.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
+#include "engine/loop/Engine.h"
 #include "engine/net/HttpsClient.h"
 #include "tools/chat-backend/ChatBackend.h"
 #include "tools/chat-backend/DevCerts.h"
@@ -20,7 +26,7 @@ using engine::HttpsClient;
 using engine::HttpsRequest;
 using tools::DevCerts;
 
-constexpr int RequestsPerRun = 100;
+constexpr int Repetitions = 9;
 
 tools::ChatBackend* backend = nullptr;
 
@@ -35,77 +41,117 @@ HttpsRequest ChatRequest() {
     return r;
 }
 
-// One request through the client, waiting for it the way the frame loop would, without frames.
-bool SendAndWait(HttpsClient& client, const HttpsRequest& request) {
-    auto op = client.Get(request, {}, nullptr);
-    while (!op->IsDone()) {
-        engine::MainThread::Drain();
-        std::this_thread::yield();
+// One request through the client, answered when its completion has run in a frame.
+bool SendAndDeliver(HttpsClient& client, const HttpsRequest& request) {
+    bool done = false, ok = false;
+    client.Get(request, {}, [&](const engine::HttpsResult& r) {
+        done = true;
+        ok = r.IsOk();
+    });
+    while (!done) {
+        if (!client.WaitForHandOver(10)) return false;
+        engine::Engine::Step();  // the hand-over is queued by now, so this frame delivers it
     }
-    return op->Result().IsOk();
+    return ok;
 }
 
-void BM_HttpsClient(benchmark::State& state) {
+void BM_HttpsClientKeptAlive(benchmark::State& state) {
     HttpsClient client;
     const auto request = ChatRequest();
+    if (!SendAndDeliver(client, request)) state.SkipWithError("warm-up request failed");
     for (auto _ : state)
-        for (int i = 0; i < RequestsPerRun; ++i)
-            if (!SendAndWait(client, request)) state.SkipWithError("request failed");
+        if (!SendAndDeliver(client, request)) state.SkipWithError("request failed");
 }
 
-// For comparison on equal terms: a new client, so a new connection and handshake, each time.
-void BM_HttpsClientNewClientPerRequest(benchmark::State& state) {
+void BM_HttpsClientNewConnection(benchmark::State& state) {
     const auto request = ChatRequest();
-    for (auto _ : state)
-        for (int i = 0; i < RequestsPerRun; ++i) {
-            HttpsClient client;
-            if (!SendAndWait(client, request)) state.SkipWithError("request failed");
-        }
+    for (auto _ : state) {
+        HttpsClient client;
+        if (!SendAndDeliver(client, request)) state.SkipWithError("request failed");
+    }
 }
 
-void BM_CurlEasyNewHandlePerRequest(benchmark::State& state) {
+// The bare handle, set up with the options the client gives each of its transfers.
+class CurlHandle {
+public:
+    explicit CurlHandle(const HttpsRequest& request) : _request(request) {
+        for (const auto& h : request.headers) _headers = curl_slist_append(_headers, h.c_str());
+        _e = curl_easy_init();
+        const auto& cert = _request.certificate;
+        curl_blob blob{const_cast<std::uint8_t*>(cert.pkcs12.data()), cert.pkcs12.size(), CURL_BLOB_COPY};
+        curl_write_callback write = [](char* data, size_t size, size_t count, void* user) -> size_t {
+            static_cast<std::string*>(user)->append(data, size * count);
+            return size * count;
+        };
+        curl_easy_setopt(_e, CURLOPT_URL, _request.url.c_str());
+        curl_easy_setopt(_e, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(_e, CURLOPT_HTTPHEADER, _headers);
+        curl_easy_setopt(_e, CURLOPT_PROTOCOLS_STR, "https");
+        curl_easy_setopt(_e, CURLOPT_PROXY, "");
+        curl_easy_setopt(_e, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+        curl_easy_setopt(_e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(_e, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(_e, CURLOPT_CAINFO, _request.options.caFile.c_str());
+        curl_easy_setopt(_e, CURLOPT_SSLCERT_BLOB, &blob);
+        curl_easy_setopt(_e, CURLOPT_SSLCERTTYPE, "P12");
+        curl_easy_setopt(_e, CURLOPT_KEYPASSWD, cert.password.c_str());
+        curl_easy_setopt(_e, CURLOPT_CONNECTTIMEOUT_MS, 5000L);
+        curl_easy_setopt(_e, CURLOPT_TIMEOUT_MS, 10000L);
+        curl_easy_setopt(_e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(_e, CURLOPT_WRITEFUNCTION, write);
+        curl_easy_setopt(_e, CURLOPT_WRITEDATA, &_body);
+    }
+    ~CurlHandle() {
+        curl_easy_cleanup(_e);
+        curl_slist_free_all(_headers);
+    }
+    CurlHandle(const CurlHandle&) = delete;
+    CurlHandle& operator=(const CurlHandle&) = delete;
+
+    bool Perform() {
+        _body.clear();
+        long status = 0;
+        if (curl_easy_perform(_e) != CURLE_OK) return false;
+        curl_easy_getinfo(_e, CURLINFO_RESPONSE_CODE, &status);
+        benchmark::DoNotOptimize(_body.data());
+        return status == 200 && !_body.empty();
+    }
+
+private:
+    const HttpsRequest& _request;
+    curl_slist* _headers = nullptr;
+    CURL* _e = nullptr;
+    std::string _body;
+};
+
+void BM_CurlEasyKeptAlive(benchmark::State& state) {
     const auto request = ChatRequest();
-    curl_slist* headers = nullptr;
-    for (const auto& h : request.headers) headers = curl_slist_append(headers, h.c_str());
-    curl_write_callback write = [](char* data, size_t size, size_t count, void* user) -> size_t {
-        static_cast<std::string*>(user)->append(data, size * count);
-        return size * count;
-    };
+    CurlHandle handle(request);
+    if (!handle.Perform()) state.SkipWithError("warm-up request failed");
     for (auto _ : state)
-        for (int i = 0; i < RequestsPerRun; ++i) {
-            std::string body;
-            auto& cert = request.certificate;
-            curl_blob blob{const_cast<std::uint8_t*>(cert.pkcs12.data()), cert.pkcs12.size(), CURL_BLOB_COPY};
-            CURL* e = curl_easy_init();
-            curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
-            curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-            curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers);
-            curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https");
-            curl_easy_setopt(e, CURLOPT_PROXY, "");
-            curl_easy_setopt(e, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-            curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-            curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-            curl_easy_setopt(e, CURLOPT_CAINFO, request.options.caFile.c_str());
-            curl_easy_setopt(e, CURLOPT_SSLCERT_BLOB, &blob);
-            curl_easy_setopt(e, CURLOPT_SSLCERTTYPE, "P12");
-            curl_easy_setopt(e, CURLOPT_KEYPASSWD, cert.password.c_str());
-            curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, 5000L);
-            curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, 10000L);
-            curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-            curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, write);
-            curl_easy_setopt(e, CURLOPT_WRITEDATA, &body);
-            long status = 0;
-            if (curl_easy_perform(e) != CURLE_OK) state.SkipWithError("request failed");
-            curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
-            if (status != 200) state.SkipWithError("not 200");
-            curl_easy_cleanup(e);
-        }
-    curl_slist_free_all(headers);
+        if (!handle.Perform()) state.SkipWithError("request failed");
 }
 
-BENCHMARK(BM_HttpsClient)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_HttpsClientNewClientPerRequest)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CurlEasyNewHandlePerRequest)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_CurlEasyNewHandle(benchmark::State& state) {
+    const auto request = ChatRequest();
+    for (auto _ : state) {
+        CurlHandle handle(request);
+        if (!handle.Perform()) state.SkipWithError("request failed");
+    }
+}
+
+void Register() {
+    for (auto [name, fn] : {std::pair{"BM_HttpsClientKeptAlive", &BM_HttpsClientKeptAlive},
+                            std::pair{"BM_CurlEasyKeptAlive", &BM_CurlEasyKeptAlive},
+                            std::pair{"BM_HttpsClientNewConnection", &BM_HttpsClientNewConnection},
+                            std::pair{"BM_CurlEasyNewHandle", &BM_CurlEasyNewHandle}})
+        bench::Spread(benchmark::RegisterBenchmark(name, fn))
+            ->Repetitions(Repetitions)
+            ->MinTime(0.2)
+            ->ReportAggregatesOnly(true)
+            ->UseRealTime()
+            ->Unit(benchmark::kMicrosecond);
+}
 
 }  // namespace
 
@@ -116,12 +162,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Log::SetConsoleLevel(engine::Log::Silent());
-    engine::MainThread::BindToCurrentThread();
-    benchmark::Initialize(&argc, argv);
+    engine::Engine::Boot();
     tools::ChatBackend server(DevCerts::Backend());
     backend = &server;
-    HttpsClient warmUp;  // loads the TLS libraries before anything is timed
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    {
+        HttpsClient warmUp;  // loads the TLS libraries before anything is timed
+    }
+    Register();
+    return bench::RunPaired(argc, argv, {{"BM_HttpsClientKeptAlive", "BM_CurlEasyKeptAlive"},
+                                         {"BM_HttpsClientNewConnection", "BM_CurlEasyNewHandle"}});
 }

@@ -1,20 +1,34 @@
 // The save record's write and read as the app makes them, on the machine's own disk: 100
-// characters with 100 chat lines each, written by DataManager::Save (the store's atomic write)
-// and read by a data manager starting over the same folder. Each repetition times one operation.
+// characters with 100 chat lines each, and beside each write plain POSIX calls doing the same
+// work on the same bytes:
+// - the save at pause (the data manager's pause notice: the record written and flushed to the
+//   device), in a long run and as the first save after a start (the record read from the file),
+//   against open, write, fsync and close of the same bytes;
+// - a save between pauses (DataManager::Save, the file replaced, no device flush) against open,
+//   write, rename and close of the same bytes;
+// - the read by a data manager starting over the same folder.
+// Each repetition times one operation; run with --benchmark_enable_random_interleaving=true.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/SceneObject.h"
+#include "bench/store/PairedMedians.h"
+#include "engine/object/World.h"
 #include "engine/store/SaveStore.h"
+#include "engine/store/StoreSync.h"
 #include "foundation/persistence/DataManager.h"
 
 namespace {
@@ -71,19 +85,112 @@ void FillChats(DataManager& data) {
     }
 }
 
-void BM_SaveRecord(benchmark::State& state) {
-    App app;
+// A running data manager whose record is full and has been saved a few times, as in a long run.
+DataManager* FullDataManager(App& app) {
     DataManager* data = app.StartDataManager();
     FillChats(*data);
-    data->Save();
+    for (int warm = 0; warm < 3; ++warm, ++data->SaveData().Coin) data->Save();
+    engine::StoreSync::Now();
+    return data;
+}
+
+std::int64_t FileSize() {
+    return static_cast<std::int64_t>(std::filesystem::file_size(engine::SaveStore::Current().FilePath()));
+}
+
+void BM_SaveAtPause(benchmark::State& state) {
+    App app;
+    DataManager* data = FullDataManager(app);
     for (auto _ : state) {
+        state.PauseTiming();
         // A save that changes nothing writes nothing, so each one stores a record that moved on.
         ++data->SaveData().Coin;
-        benchmark::DoNotOptimize(data->Save());
+        engine::World::Get().SendPause(false);
+        state.ResumeTiming();
+        engine::World::Get().SendPause(true);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(std::filesystem::file_size(engine::SaveStore::Current().FilePath())));
+    state.SetBytesProcessed(FileSize());
 }
-BENCHMARK(BM_SaveRecord)->Iterations(1)->Repetitions(40)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+// The first save of a run: the record was read from the file at the start.
+void BM_FirstSaveAtPause(benchmark::State& state) {
+    App app;
+    FullDataManager(app);
+    app.StopDataManager();
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::SaveStore::SetCurrent(std::make_shared<engine::SaveStore>(app.Folder()));
+        DataManager* data = app.StartDataManager();
+        ++data->SaveData().Coin;
+        // The first pause comes a while after the start: the files the last run's store gave up
+        // are freed by then, rather than during this save.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        state.ResumeTiming();
+        engine::World::Get().SendPause(true);
+        state.PauseTiming();
+        app.StopDataManager();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(FileSize());
+}
+
+void BM_SaveBetweenPauses(benchmark::State& state) {
+    App app;
+    DataManager* data = FullDataManager(app);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++data->SaveData().Coin;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(data->Save());
+        state.PauseTiming();
+        engine::StoreSync::Now();  // the end of the frame, not timed here
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(FileSize());
+}
+
+// The bytes a save writes, from the file it wrote.
+std::string SavedBytes(App& app) {
+    FullDataManager(app);
+    std::string bytes;
+    int fd = ::open(engine::SaveStore::Current().FilePath().c_str(), O_RDONLY);
+    char buffer[1 << 16];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return bytes;
+}
+
+void BM_RawWriteFsync(benchmark::State& state) {
+    App app;
+    const std::string bytes = SavedBytes(app);
+    const auto file = app.Folder() / "raw.json";
+    for (auto _ : state) {
+        int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        ::fsync(fd);
+        ::close(fd);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes.size()));
+}
+
+void BM_RawReplace(benchmark::State& state) {
+    App app;
+    const std::string bytes = SavedBytes(app);
+    const auto file = app.Folder() / "raw.json";
+    const auto temp = app.Folder() / "raw.json.tmp";
+    for (auto _ : state) {
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        ::rename(temp.c_str(), file.c_str());
+        ::close(fd);
+        state.PauseTiming();
+        int dir = ::open(app.Folder().c_str(), O_RDONLY | O_DIRECTORY);
+        ::fsync(dir);  // as the store's end of frame does, untimed on both sides
+        ::close(dir);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes.size()));
+}
 
 void BM_LoadRecord(benchmark::State& state) {
     App app;
@@ -102,6 +209,21 @@ void BM_LoadRecord(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LoadRecord)->Iterations(1)->Repetitions(40)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    for (auto [name, fn] : {std::pair{"BM_SaveAtPause", &BM_SaveAtPause}, std::pair{"BM_RawWriteFsync", &BM_RawWriteFsync},
+                            std::pair{"BM_FirstSaveAtPause", &BM_FirstSaveAtPause},
+                            std::pair{"BM_SaveBetweenPauses", &BM_SaveBetweenPauses},
+                            std::pair{"BM_RawReplace", &BM_RawReplace}, std::pair{"BM_LoadRecord", &BM_LoadRecord}})
+        bench::Spread(benchmark::RegisterBenchmark(name, fn))
+            ->Iterations(1)
+            ->Repetitions(40)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond);
+    return bench::RunPaired(argc, argv,
+                            {{"BM_SaveAtPause", "BM_RawWriteFsync"},
+                             {"BM_FirstSaveAtPause", "BM_RawWriteFsync"},
+                             {"BM_SaveBetweenPauses", "BM_RawReplace"}});
+}

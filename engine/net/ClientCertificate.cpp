@@ -4,6 +4,7 @@
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
 
+#include "engine/net/CertificateChecks.h"
 #include "engine/net/TlsLibrary.h"
 
 namespace engine {
@@ -11,6 +12,10 @@ namespace engine {
 std::string ClientCertificate::Check() const {
     TlsLibrary::Initialize();
     if (pkcs12.empty()) return "client certificate is empty";
+    return CertificateChecks::Answer(*this, [this] { return Open(); });
+}
+
+std::string ClientCertificate::Open() const {
     ERR_clear_error();
     const unsigned char* data = pkcs12.data();
     PKCS12* p12 = d2i_PKCS12(nullptr, &data, static_cast<long>(pkcs12.size()));

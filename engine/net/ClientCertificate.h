@@ -11,8 +11,12 @@ struct ClientCertificate {
     std::string password;
 
     // Opens the bundle with OpenSSL; answers an empty text when it yields a private key and a
-    // certificate, else why not (never including the password).
+    // certificate, else why not (never including the password). The same bundle and password
+    // are opened once per process and the answer remembered (see CertificateChecks).
     std::string Check() const;
+
+private:
+    std::string Open() const;
 };
 
 }  // namespace engine

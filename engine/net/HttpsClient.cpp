@@ -3,8 +3,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <strings.h>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -45,8 +48,20 @@ struct HttpsClient::Core {
     std::vector<std::unique_ptr<Job>> incoming;
     std::atomic<bool> stopping{false};
     CURLM* multi = curl_multi_init();
+    // The worker's alone: transfers done with, kept for the next requests (setting up a fresh
+    // one costs more than resetting), and the last certificate that opened, so that a run of
+    // requests with the same one does not even look it up.
+    std::vector<CURL*> idle;
+    ClientCertificate lastOpened;
+    // Completions posted to the main thread so far, for WaitForHandOver.
+    std::mutex handOverMutex;
+    std::condition_variable handedOver;
+    std::uint64_t handOvers = 0;
 
-    ~Core() { curl_multi_cleanup(multi); }
+    ~Core() {
+        for (CURL* e : idle) curl_easy_cleanup(e);
+        curl_multi_cleanup(multi);
+    }
 };
 
 namespace {
@@ -158,13 +173,24 @@ std::optional<HttpsResult> HttpsClient::ApplyPeerConditions(Job& job) {
 }
 
 std::string HttpsClient::Prepare(Job& job) {
+    Core& core = *_core;
     const HttpsRequest& request = job.request;
     if (strncasecmp(request.url.c_str(), "https://", 8) != 0) return "only https addresses are allowed";
     // libcurl would report a certificate that does not open as a transport error, after
     // connecting; opening it here first keeps it a fault and keeps it off the wire.
-    if (std::string problem = request.certificate.Check(); !problem.empty()) return problem;
+    const auto& certificate = request.certificate;
+    if (certificate.pkcs12 != core.lastOpened.pkcs12 || certificate.password != core.lastOpened.password) {
+        if (std::string problem = certificate.Check(); !problem.empty()) return problem;
+        core.lastOpened = certificate;
+    }
 
-    CURL* e = job.easy = curl_easy_init();
+    if (core.idle.empty()) {
+        job.easy = curl_easy_init();
+    } else {
+        job.easy = core.idle.back();
+        core.idle.pop_back();
+    }
+    CURL* e = job.easy;
     if (!e) return "cannot create a transfer";
     for (const auto& header : request.headers) job.headers = curl_slist_append(job.headers, header.c_str());
     // libcurl adds "Accept: */*" unless told otherwise; the caller's list is the whole list.
@@ -303,6 +329,12 @@ void HttpsClient::Run() {
                                (job->error[0] ? job->error : curl_easy_strerror(code));
                 Log::Warning(result.error);
             }
+            // Only a transfer that ended cleanly leaves a handle fit for another: one that
+            // failed or was stopped keeps state that a reset does not clear.
+            if (code == CURLE_OK && core.idle.size() < static_cast<std::size_t>(MaxConnectionsPerHost)) {
+                curl_easy_reset(easy);  // it pointed into the job, which goes now
+                core.idle.push_back(std::exchange(job->easy, nullptr));
+            }
             Deliver(std::move(job), std::move(result));
         }
         curl_multi_poll(core.multi, nullptr, 0, 1000, nullptr);
@@ -311,6 +343,15 @@ void HttpsClient::Run() {
         job->op->_cancelled = true;
         curl_multi_remove_handle(core.multi, job->easy);
     }
+}
+
+bool HttpsClient::WaitForHandOver(double seconds) {
+    Core& core = *_core;
+    std::unique_lock lock(core.handOverMutex);
+    const auto wait = std::chrono::duration<double>(std::max(0.0, std::min(seconds, 86400.0)));
+    bool came = core.handedOver.wait_for(lock, wait, [&] { return core.handOvers > _handOversSeen; });
+    if (came) ++_handOversSeen;
+    return came;
 }
 
 // One answer on its way to the main thread; it waits there, a frame at a time, until its peer's
@@ -353,6 +394,11 @@ void HttpsClient::Deliver(std::unique_ptr<Job> job, HttpsResult result) {
     h->weakCore = _core;
     h->notBefore = job->notBefore;
     Handover::Post(std::move(h));
+    {
+        std::lock_guard lock(_core->handOverMutex);
+        ++_core->handOvers;
+    }
+    _core->handedOver.notify_all();
 }
 
 }  // namespace engine

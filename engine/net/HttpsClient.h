@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +32,12 @@ public:
     // onDone never runs. onDone may be empty when the caller only watches the operation.
     std::shared_ptr<HttpsOperation> Get(HttpsRequest request, CancellationToken token, Completion onDone);
 
+    // Blocks until the worker has handed the main thread a completion that no earlier call
+    // returned for, or until `seconds` passed; answers whether one came. For a loop that has
+    // nothing to do between frames but wait for the network (a headless tool, a benchmark):
+    // it waits without using the processor, then steps a frame to deliver the completion.
+    bool WaitForHandOver(double seconds);
+
     // The process's client, made on first use. Do not keep the reference past ResetShared().
     static HttpsClient& Shared();
     static void ResetShared();
@@ -42,11 +49,12 @@ private:
     // What the peer conditions do to a request made now: a failure to deliver instead of
     // sending, or none (the request goes out, its answer held back while the peer is slow).
     static std::optional<HttpsResult> ApplyPeerConditions(Job& job);
-    static std::string Prepare(Job& job);
+    std::string Prepare(Job& job);
     void Run();
     void Deliver(std::unique_ptr<Job> job, HttpsResult result);
 
     std::shared_ptr<Core> _core;
+    std::uint64_t _handOversSeen = 0;
     std::thread _worker;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/net/CertificateChecks.h"
 #include "engine/net/PeerConditions.h"
 #include "engine/net/Url.h"
 #include "tools/chat-backend/ChatBackend.h"
@@ -305,6 +306,83 @@ TEST_F(HttpsClientTest, CertificateThatDoesNotOpenIsAFaultAndNothingIsSent) {
             EXPECT_THAT(entry.text, ::testing::Not(::testing::HasSubstr(c.certificate.password)));
     }
     EXPECT_EQ(backend->AcceptedConnections(), 0);
+}
+
+// Opening a .pfx derives its key; the same bundle and password are opened once per process,
+// whichever client sends them, and a bundle that does not open stays a fault that sends nothing.
+TEST_F(HttpsClientTest, EachDistinctCertificateAndPasswordIsOpenedOnce) {
+    CertificateChecks::Forget();
+    const auto pfx = DevCerts::ReadBytes(DevCerts::Path("cert.pfx"));
+    const auto legacy = DevCerts::ReadBytes(DevCerts::Path("cert-legacy.pfx"));
+    struct Case {
+        const char* name;
+        ClientCertificate certificate;
+        bool ok;
+        int openings;  // since the start, after this case
+    } cases[] = {
+        {"first use", {pfx, DevCerts::Password()}, true, 1},
+        {"same again", {pfx, DevCerts::Password()}, true, 1},
+        {"wrong password", {pfx, "Wrong-Pass-1"}, false, 2},
+        {"wrong password again", {pfx, "Wrong-Pass-1"}, false, 2},
+        {"another bundle, same password", {legacy, DevCerts::Password()}, true, 3},
+        {"the first one again", {pfx, DevCerts::Password()}, true, 3},
+    };
+    HttpsClient second;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (HttpsClient* sender : {&client, &second}) {
+            auto request = Request();
+            request.certificate = c.certificate;
+            const int accepted = backend->AcceptedConnections();
+            std::optional<HttpsResult> got;
+            sender->Get(request, {}, [&](const HttpsResult& r) { got = r; });
+            ASSERT_TRUE(DrainUntil([&] { return got.has_value(); }));
+            EXPECT_EQ(got->IsOk(), c.ok) << got->error;
+            if (!c.ok) {
+                EXPECT_EQ(got->outcome, HttpsOutcome::Fault);
+                EXPECT_EQ(backend->AcceptedConnections(), accepted);
+            }
+        }
+        EXPECT_EQ(CertificateChecks::Openings(), c.openings);
+    }
+}
+
+// The client keeps finished transfers for the next requests: whatever way the last one ended,
+// the next one is answered whole.
+TEST_F(HttpsClientTest, ARequestAfterOneThatEndedBadlyIsAnsweredWhole) {
+    struct Case {
+        const char* name;
+        tools::ChatScript script;
+        std::size_t cap;
+    } cases[] = {
+        {"answered", {.body = R"({"text": "first"})"}, 1 << 20},
+        {"dropped connection", {.close = true}, 1 << 20},
+        {"server error, stopped after the head", {.status = 500, .body = "oops"}, 1 << 20},
+        {"too large", {.body = std::string(4096, 'x')}, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend->Script(c.script);
+        auto first = Request();
+        first.options.maxAnswerBytes = c.cap;
+        Send(first);
+        backend->Script({.body = R"(["next"])"});
+        auto result = Send(Request());
+        EXPECT_TRUE(result.IsOk()) << result.error;
+        EXPECT_EQ(result.body, R"(["next"])");
+    }
+}
+
+// A loop with nothing else to do sleeps until an answer is handed over, each one once.
+TEST_F(HttpsClientTest, WaitForHandOverReturnsOncePerHandedOverCompletion) {
+    EXPECT_FALSE(client.WaitForHandOver(0.05));
+    int done = 0;
+    for (int i = 0; i < 2; ++i) client.Get(Request(), {}, [&](const HttpsResult&) { ++done; });
+    EXPECT_TRUE(client.WaitForHandOver(5));
+    EXPECT_TRUE(client.WaitForHandOver(5));
+    EXPECT_FALSE(client.WaitForHandOver(0.05));
+    MainThread::Drain();
+    EXPECT_EQ(done, 2);
 }
 
 TEST_F(HttpsClientTest, LegacyEncryptedCertificateOpens) {

@@ -22,6 +22,22 @@ public:
         return Write(fs, path, std::span<const std::string_view>(&bytes, 1));
     }
 
+    // Replaces path the same way but leaves both device flushes for Settle: from the moment it
+    // answers, every process (a restarted one too) reads the new content, and a killed process
+    // tears nothing; only a power cut before Settle may still find the old content. fd comes in
+    // as a temporary file from Prepare, or -1 to create one here. On success fd is open on the
+    // new file, for Settle; on failure path is as it was, the temporary file is gone and fd is -1.
+    static std::string Replace(IFileSystem& fs, const std::filesystem::path& path,
+                               std::span<const std::string_view> pieces, int& fd);
+    // Creates the temporary file for the next Replace ahead of it, with room for about
+    // expectedBytes: creating a file is most of what a replace costs on a busy disk.
+    static std::string Prepare(IFileSystem& fs, const std::filesystem::path& path, std::size_t expectedBytes,
+                               int& fd);
+    // Flushes a file that Replace put in place, and its folder entry, to the device (one sync
+    // where the file system logs the rename with the file, else a folder sync after it); fd
+    // stays open.
+    static std::string Settle(IFileSystem& fs, int fd, const std::filesystem::path& path);
+
     // Moves path to the first free name path.bak-N; backup receives that name.
     static std::string MoveAside(IFileSystem& fs, const std::filesystem::path& path,
                                  std::filesystem::path& backup);

@@ -2,17 +2,23 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
+#include "engine/store/LaterWork.h"
 #include "engine/store/PosixFileSystem.h"
 #include "engine/store/StoreJson.h"
+#include "engine/store/StoreSync.h"
 
 namespace engine {
 namespace {
 
 // Values at least this large are written from where they are, and their buffers reused.
 constexpr std::size_t kLarge = 64 * 1024;
+// Files replaced within one frame and kept open until its flush; a frame that changes a store
+// more often than this pays for freeing them itself.
+constexpr std::size_t kMaxReplacedOpen = 32;
 
 }  // namespace
 
@@ -22,6 +28,22 @@ JsonFileStore::JsonFileStore(std::string label, std::filesystem::path folder, co
     if (int error = _fs->CreateDirectories(folder))
         Log::Error(_label + ": cannot create the data folder " + folder.string() + ": " + std::strerror(error));
     Load();
+    StoreSync::Add(this);
+}
+
+JsonFileStore::~JsonFileStore() {
+    StoreSync::Remove(this);
+    std::lock_guard lock(_mutex);
+    SettleLocked(false);
+    CloseReplaced();
+    if (_current >= 0) _fs->CloseLater(_current);
+    if (_next >= 0) {
+        // Only if the name is still this store's: another store on the file may have taken it.
+        bool ours = false;
+        const auto temp = AtomicFile::TempName(_path);
+        if (_fs->Names(temp, _next, ours) == 0 && ours) _fs->Remove(temp);
+        _fs->CloseLater(_next);
+    }
 }
 
 void JsonFileStore::Load() {
@@ -37,6 +59,14 @@ void JsonFileStore::Load() {
         else if (!parsed.value.is_object()) why = "holds " + StoreJson::KindName(parsed.value) + ", not an object";
         else {
             for (auto& [key, value] : parsed.value.items()) _entries[key].value = std::move(value);
+            // Held, so that the first change's rename over it leaves freeing it to CloseLater.
+            if (_fs->Hold(_path, _current) != 0) _current = -1;
+            // The file's own buffer is as large as any value in it: the first save of a large
+            // value writes into it rather than into fresh memory.
+            if (text.size() >= kLarge) {
+                text.clear();
+                _spare = std::move(text);
+            }
             return;
         }
     }
@@ -61,11 +91,25 @@ std::string JsonFileStore::Buffer(const std::string& key) {
     std::lock_guard lock(_mutex);
     auto it = _entries.find(key);
     const std::size_t size = it == _entries.end() ? 0 : it->second.text.size();
+    // A value read from the file and not written since has no text to measure; records are the
+    // large values, so it gets the spare buffer too (PutText takes it back if it was not needed).
+    const bool unmeasured = it != _entries.end() && it->second.text.empty() && it->second.value.is_structured();
     std::string buffer;
     // A fresh buffer gets some room beyond the last size, as a value tends to grow a little.
-    if (size >= kLarge && _spare.capacity() >= size) buffer.swap(_spare);
+    if ((size >= kLarge || unmeasured) && _spare.capacity() >= size) buffer.swap(_spare);
     else buffer.reserve(size + size / 8);
     return buffer;
+}
+
+void JsonFileStore::CloseReplaced() {
+    for (int fd : _replaced) _fs->CloseLater(fd);
+    _replaced.clear();
+}
+
+void JsonFileStore::KeepSpare(std::string& buffer) {
+    if (buffer.capacity() < kLarge || buffer.capacity() <= _spare.capacity()) return;
+    buffer.clear();
+    _spare.swap(buffer);
 }
 
 void JsonFileStore::Unreadable(const std::string& key, const char* typeName, const char* why) {
@@ -104,14 +148,27 @@ bool JsonFileStore::PutText(const std::string& key, std::string text) {
     std::lock_guard lock(_mutex);
     auto it = _entries.find(key);
     if (it != _entries.end()) {
-        if (it->second.text.empty()) it->second.text = StoreJson::Dump(it->second.value);
+        // A value read from the file has no text yet; making one only to compare would cost a
+        // large record as much as writing it, so only plain values are compared then.
+        if (it->second.text.empty() && it->second.value.is_primitive())
+            it->second.text = StoreJson::Dump(it->second.value);
         // The file already holds exactly this: a rewrite would change nothing.
-        if (!_dirty && it->second.text == text) return true;
+        if (!_dirty && !it->second.text.empty() && it->second.text == text) return true;
     }
     if (!KeepAsideBeforeReplacing(key)) return false;
     auto& entry = _entries[key];
+    // A record read from the file is a tree of many small allocations; freeing it took longer
+    // than writing the record again, so it is freed off this thread.
+    if (entry.value.is_structured())
+        LaterWork::Post([old = std::make_shared<nlohmann::json>(std::move(entry.value))] {});
     entry.value = nlohmann::json(nlohmann::json::value_t::discarded);
-    if (entry.text.size() >= kLarge && entry.text.capacity() > _spare.capacity()) _spare.swap(entry.text);
+    KeepSpare(entry.text);
+    if (text.size() < kLarge && text.capacity() >= kLarge) {
+        // A small text written into the spare buffer: the buffer goes back for the large ones.
+        std::string small(text);
+        KeepSpare(text);
+        text = std::move(small);
+    }
     entry.text = std::move(text);
     _dirty = true;
     return WriteFile();
@@ -137,7 +194,31 @@ bool JsonFileStore::Clear() {
 
 bool JsonFileStore::Flush() {
     std::lock_guard lock(_mutex);
-    return !_dirty || WriteFile();
+    return (!_dirty || WriteFile()) && SettleLocked();
+}
+
+bool JsonFileStore::Settle() {
+    std::lock_guard lock(_mutex);
+    return SettleLocked();
+}
+
+bool JsonFileStore::SettleLocked(bool prepareNext) {
+    if (!_unsettled) return true;
+    _unsettled = false;
+    std::string failure = AtomicFile::Settle(*_fs, _current, _path);
+    // Their content is gone from the folder either way; only their storage is left to free.
+    CloseReplaced();
+    if (failure.empty()) {
+        // The next change of a running app is likely soon: its file is made now, off its path.
+        if (prepareNext && _next < 0 && !_blocked) AtomicFile::Prepare(*_fs, _path, _lastSize + _lastSize / 8, _next);
+        return true;
+    }
+    // The file holds the change but the device may not: writing it again is the only way to
+    // know it got there.
+    _dirty = true;
+    Log::Error(_label + ": could not flush " + _path.string() + " to the device (" + failure +
+               "); it is written again with the next change");
+    return false;
 }
 
 JsonFileStore::Rendering JsonFileStore::Render() {
@@ -174,12 +255,21 @@ bool JsonFileStore::WriteFile() {
         return false;
     }
     auto rendering = Render();
-    std::string failure = AtomicFile::Write(*_fs, _path, rendering.pieces);
+    int fd = std::exchange(_next, -1);
+    std::string failure = AtomicFile::Replace(*_fs, _path, rendering.pieces, fd);
     if (!failure.empty()) {
         Log::Error(_label + ": could not write " + _path.string() + " (" + failure + "); the change is kept in memory");
         return false;
     }
+    // The file it replaced needs no flush any more, but stays open until the next one.
+    _lastSize = 0;
+    for (auto piece : rendering.pieces) _lastSize += piece.size();
+    if (_current >= 0) _replaced.push_back(_current);
+    if (_replaced.size() > kMaxReplacedOpen) CloseReplaced();
+    _current = fd;
+    _unsettled = true;
     _dirty = false;
+    StoreSync::Requested();
     return true;
 }
 

@@ -20,6 +20,8 @@
 namespace engine {
 
 // One JSON object in one file, kept in memory and rewritten whole and atomically at each change.
+// A change replaces the file before it returns, without waiting for the device: StoreSync
+// flushes it at the end of the frame (or at once at pause, focus loss and quit), or Flush() does.
 // The engine of both stores:
 // - a file that cannot be read or parsed, or that nests deeper than JsonReading allows, is moved
 //   aside (file.bak-N, never replacing an earlier backup) with a warning that names it, and the
@@ -36,6 +38,10 @@ public:
     // label names the store in log lines ("PrefStore"). The folder is created when missing.
     JsonFileStore(std::string label, std::filesystem::path folder, const std::string& fileName,
                   std::shared_ptr<IFileSystem> fs);
+    // Flushes a last change that is not on the device yet.
+    ~JsonFileStore();
+    JsonFileStore(const JsonFileStore&) = delete;
+    JsonFileStore& operator=(const JsonFileStore&) = delete;
 
     const std::filesystem::path& FilePath() const { return _path; }
 
@@ -85,8 +91,13 @@ public:
     }
     bool Erase(const std::string& key);
     bool Clear();
-    // Writes the file if an earlier write failed; answers whether the file holds every change.
+    // Writes the file if an earlier write failed, and flushes it to the device; answers whether
+    // the device holds every change.
     bool Flush();
+    // Flushes the last change to the device if it is not there yet (StoreSync calls it); answers
+    // whether it is there. On a failure the change stays in the file and the next write or
+    // Flush writes it again.
+    bool Settle();
 
 private:
     // A value as read from the file, or only its text (made when first written, so a save
@@ -100,7 +111,14 @@ private:
     void Unreadable(const std::string& key, const char* typeName, const char* why);
     bool Refused(const std::string& key, const char* why);
     bool KeepAsideBeforeReplacing(const std::string& key);
+    // Makes buffer's storage the spare one when it is large and larger than the spare (buffer
+    // is left with the smaller one, emptied).
+    void KeepSpare(std::string& buffer);
+    // Replaces the file; the device flush waits for Settle.
     bool WriteFile();
+    // prepareNext: make the next change's file ahead (not for a store about to close).
+    bool SettleLocked(bool prepareNext = true);
+    void CloseReplaced();
     // The file's content as pieces: large values are written from where they are, not copied.
     struct Rendering {
         std::list<std::string> owned;
@@ -118,6 +136,16 @@ private:
     std::string _spare;
     bool _dirty = false;
     bool _blocked = false;
+    // Open on the file the last write put in place, and whether its device flush is still to
+    // come. Files it replaced since the last flush stay open until then (_replaced): the last
+    // close of a replaced file frees its blocks, work for the flush rather than for a change.
+    int _current = -1;
+    bool _unsettled = false;
+    std::vector<int> _replaced;
+    // The temporary file of the next change, made at the last flush (-1: none yet), and the
+    // size of the last file written, which it leaves room for.
+    int _next = -1;
+    std::size_t _lastSize = 0;
 };
 
 }  // namespace engine

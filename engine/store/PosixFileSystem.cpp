@@ -1,11 +1,15 @@
 #include "engine/store/PosixFileSystem.h"
 
 #include <fcntl.h>
+#include <linux/falloc.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
+
+#include "engine/store/LaterWork.h"
 
 namespace engine {
 
@@ -74,7 +78,21 @@ int PosixFileSystem::Write(int fd, std::string_view data) {
 
 int PosixFileSystem::Sync(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
 
+int PosixFileSystem::Reserve(int fd, std::size_t bytes) {
+    if (bytes == 0) return 0;
+    return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes)) == 0 ? 0 : errno;
+}
+
 int PosixFileSystem::Close(int fd) { return ::close(fd) == 0 ? 0 : errno; }
+
+void PosixFileSystem::CloseLater(int fd) {
+    LaterWork::Post([fd] { ::close(fd); });
+}
+
+int PosixFileSystem::Hold(const std::filesystem::path& path, int& fd) {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return fd < 0 ? errno : 0;
+}
 
 int PosixFileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
@@ -88,12 +106,35 @@ int PosixFileSystem::Remove(const std::filesystem::path& path) {
     return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
+int PosixFileSystem::Names(const std::filesystem::path& path, int fd, bool& same) {
+    same = false;
+    struct stat open {}, named {};
+    if (::fstat(fd, &open) != 0) return errno;
+    if (::stat(path.c_str(), &named) != 0) return errno == ENOENT ? 0 : errno;
+    same = open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+    return 0;
+}
+
 int PosixFileSystem::SyncDirectory(const std::filesystem::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
     int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
     return error;
+}
+
+bool PosixFileSystem::FileSyncKeepsRename(const std::filesystem::path& folder) {
+    struct statfs fs {};
+    if (::statfs(folder.empty() ? "." : folder.c_str(), &fs) != 0) return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0xEF53UL:      // ext4 (and ext2, ext3)
+        case 0x58465342UL:  // XFS
+        case 0x9123683EUL:  // Btrfs
+        case 0xF2F52010UL:  // F2FS
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace engine

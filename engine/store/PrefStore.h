@@ -8,7 +8,8 @@
 namespace engine {
 
 // The engine's preference store: integers, floats and texts under text keys, in prefs.json of
-// the data folder, written through at each set. A key read as another type than it holds (an
+// the data folder, written through at each set (the file is replaced before the set returns; the
+// device has it by the end of the frame, see StoreSync). A key read as another type than it holds (an
 // integer read as a float, too) gives the default with a warning. Thread-safe.
 class PrefStore {
 public:
@@ -28,7 +29,8 @@ public:
     bool HasKey(const std::string& key) const;
     bool DeleteKey(const std::string& key);
     bool DeleteAll();
-    // Writes at once whatever an earlier failed write left only in memory.
+    // Writes at once whatever an earlier failed write left only in memory, and flushes the file
+    // to the device.
     bool Save();
 
     const std::filesystem::path& FilePath() const { return _file.FilePath(); }

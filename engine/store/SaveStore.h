@@ -10,7 +10,8 @@
 namespace engine {
 
 // The save-file store: typed values and records under string keys, in saves.json of the data
-// folder. Save is durable when it answers true, and nothing is written between saves. Values go
+// folder. When Save answers true the file holds the value (a killed process keeps it) and the
+// device has it by the end of the frame (see StoreSync); nothing is written between saves. Values go
 // through nlohmann's to_json / from_json, so a record type declares those (ENGINE_STORE_RECORD
 // gives members missing from older files their defaults). Int, long, bool, double, string and
 // DateTime are checked strictly: a value stored as another type gives the default and a warning.
@@ -47,6 +48,8 @@ public:
     }
 
     bool DeleteKey(const std::string& key) { return _file.Erase(key); }
+    // Writes what a failed save left in memory and flushes the file to the device at once.
+    bool Flush() { return _file.Flush(); }
 
     const std::filesystem::path& FilePath() const { return _file.FilePath(); }
 

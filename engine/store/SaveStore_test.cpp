@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -208,6 +209,49 @@ TEST_F(SaveStoreTest, AValueStoredAsAnotherTypeGivesTheDefaultWithAWarning) {
     SaveStore store(folder.Path());
     EXPECT_DOUBLE_EQ(store.Load<double>("a"), 3.0);
     EXPECT_EQ(store.Load<std::int64_t>("b"), 5'000'000'000);
+}
+
+// A record too large to be copied around, read from the file at a start: saving it changed, or
+// saving other keys beside it, or saving it unchanged, always leaves a file that reads back whole.
+TEST_F(SaveStoreTest, ALargeRecordReadFromTheFileIsSavedAgainWhole) {
+    Record record;
+    for (int i = 0; i < 2000; ++i) record.Chats[i % 7].MsgDatas.push_back({std::string(60, static_cast<char>('a' + i % 26)), i % 2 == 0});
+    {
+        SaveStore first(folder.Path());
+        first.Save("Record", record);
+        first.Save("Tiny", std::vector<int>{1, 2});
+    }
+    const std::function<void(SaveStore&, Record&)> steps[] = {
+        [](SaveStore& s, Record&) { EXPECT_TRUE(s.Save("Tiny", std::vector<int>{3, 4})); },
+        [](SaveStore& s, Record& r) {
+            ++r.Coin;
+            EXPECT_TRUE(s.Save("Record", r));
+        },
+        [](SaveStore& s, Record&) { EXPECT_TRUE(s.Save("Small", 5)); },
+        [](SaveStore& s, Record& r) { EXPECT_TRUE(s.Save("Record", r)); },
+        [](SaveStore& s, Record& r) {
+            r.Chats[3].MsgDatas.push_back({"one more", true});
+            EXPECT_TRUE(s.Save("Record", r));
+            EXPECT_TRUE(s.Save("Small", 6));
+        },
+    };
+    for (std::size_t n = 0; n < std::size(steps); ++n) {
+        SCOPED_TRACE("step " + std::to_string(n));
+        {
+            SaveStore store(folder.Path());
+            steps[n](store, record);
+        }
+        SaveStore again(folder.Path());
+        const auto stored = again.Load<Record>("Record");
+        EXPECT_EQ(stored.Coin, record.Coin);
+        ASSERT_EQ(stored.Chats.size(), record.Chats.size());
+        for (const auto& [id, history] : record.Chats) {
+            ASSERT_EQ(stored.Chats.at(id).MsgDatas.size(), history.MsgDatas.size());
+            EXPECT_EQ(stored.Chats.at(id).MsgDatas.back().message, history.MsgDatas.back().message);
+        }
+        EXPECT_EQ(again.Load<int>("Small", -1), n < 2 ? -1 : n < 4 ? 5 : 6);
+        EXPECT_EQ(again.Load<std::vector<int>>("Tiny"), (std::vector<int>{3, 4}));
+    }
 }
 
 TEST_F(SaveStoreTest, CurrentIsWhatTheHostSet) {

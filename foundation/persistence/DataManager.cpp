@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/store/SaveStore.h"
+#include "engine/store/StoreSync.h"
 
 RINGLET_DEFINE_TYPE(DataManager, "DataManager") {}
 
@@ -54,12 +55,19 @@ bool DataManager::GetDataChat(int id, std::vector<MessageData>*& chatDatas) {
 
 void DataManager::DeleteData() { engine::SaveStore::Current().DeleteKey(KEYDATA); }
 
+// The app may be gone soon after any of these, so the record, and every preference set before
+// it, goes to the device at once rather than at the end of the frame.
+void DataManager::SaveToDevice() {
+    Save();
+    engine::StoreSync::Now();
+}
+
 void DataManager::OnAppPause(bool pause) {
-    if (pause) Save();
+    if (pause) SaveToDevice();
 }
 
 void DataManager::OnAppFocus(bool focus) {
-    if (!focus) Save();
+    if (!focus) SaveToDevice();
 }
 
-void DataManager::OnAppQuit() { Save(); }
+void DataManager::OnAppQuit() { SaveToDevice(); }

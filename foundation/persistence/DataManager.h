@@ -21,7 +21,8 @@ public:
     // Loads the stored record, or makes a new one and writes it at once. A stored record that
     // cannot be read is left to the store, which keeps it aside before anything replaces it.
     void Init();
-    // Answers whether the store now holds the record.
+    // Answers whether the store now holds the record (a process killed after it keeps it); the
+    // device has it by the end of the frame.
     bool Save();
     // Appends a line to the character's history (made on first use); nothing is written here.
     void SaveChat(int id, const std::string& message, bool isMine);
@@ -37,5 +38,7 @@ protected:
     void OnAppQuit() override;
 
 private:
+    void SaveToDevice();
+
     ::SaveData _saveData;
 };

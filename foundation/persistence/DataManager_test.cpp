@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "engine/loop/Engine.h"
 #include "engine/store/AtomicFile.h"
+#include "engine/store/PrefStore.h"
 #include "engine/store/SaveStore.h"
 #include "engine/testkit/EngineTest.h"
 #include "engine/testkit/FaultyFileSystem.h"
@@ -130,6 +132,40 @@ TEST_F(DataManagerTest, QuitWritesTheRecord) {
     data->SaveData().Coin = 120;
     engine::Engine::Quit();
     EXPECT_EQ(Stored().at("Coin"), 120);
+}
+
+// The app may be gone right after these notices, so they do not wait for the end of a frame:
+// the record and a preference set before them are on the device when the notice returns.
+TEST_F(DataManagerTest, BackgroundAndQuitPutTheRecordAndThePreferencesOnTheDeviceAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> notice;
+    };
+    const Case cases[] = {
+        {"to the background (focus lost, then paused)", [] { engine::Engine::Background(30); }},
+        {"quit", [] { engine::Engine::Quit(); }},
+    };
+    int level = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto fs = std::make_shared<engine::FaultyFileSystem>();
+        engine::PrefStore::SetCurrent(std::make_shared<engine::PrefStore>(GetDataFolder(), fs));
+        SaveStore::SetCurrent(std::make_shared<SaveStore>(GetDataFolder(), fs));
+        auto* data = Start();
+        Frame();
+        data->SaveChat(4, c.name, true);
+        fs->FailCall(0);
+        engine::PrefStore::Current().SetInt("Level", ++level);
+        c.notice();
+        const auto& calls = fs->Calls();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "Sync"), 2);
+        // Where syncing a file keeps its rename, no folder is synced after it.
+        const int folderSyncs = engine::PosixFileSystem().FileSyncKeepsRename(GetDataFolder()) ? 0 : 2;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "SyncDirectory"), folderSyncs);
+        EXPECT_EQ(Stored().at("ChatDataDict").at("4").at("MsgDatas").size(), 1u);
+        if (_object) Object::DestroyNow(_object.Get());
+        SaveStore::Current().DeleteKey(DataManager::KEYDATA);
+    }
 }
 
 TEST_F(DataManagerTest, GetDataChatGivesTheLiveListOrNone) {
