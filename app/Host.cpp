@@ -12,7 +12,9 @@
 #include <thread>
 
 #include "app/FootageFolder.h"
+#include "app/HostStats.h"
 #include "engine/core/Clock.h"
+#include "engine/core/EscapedExceptions.h"
 #include "engine/core/InputEcho.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
@@ -101,6 +103,8 @@ bool Host::Boot() {
     // when they are created.
     _services = std::make_unique<HostServices>(_settings, _transcript);
     _watch = std::make_unique<HostWatch>(_transcript);
+    _device = std::make_unique<HostDevice>(*_services, _transcript, _settings.value("dataFolder", ""));
+    _device->ApplyKeptPermissions();
     const std::filesystem::path assets = _settings.value("assetsFolder", "");
     int problems = engine::AssetFolder::Load(assets);
     problems += FootageFolder::Load(assets / engine::AssetFolder::kFootageFolder, Contants::RootUrl());
@@ -134,13 +138,52 @@ void Host::Help() {
         "  wait SECONDS         let the app run\n"
         "  background SECONDS   send the app to the background, then back\n"
         "  offline | online     switch the network\n"
+        "  ads fill | fail      the ad networks fill their loads, or fail every one\n"
+        "  chat up | down | slow SECONDS\n"
+        "                       the chat backend answers, refuses, or answers that late\n"
+        "  camera granted | refused\n"
+        "                       the camera permission in the phone's settings (seen at the next start)\n"
+        "  stats                live scene objects, routines, tasks, tweens and stopped exceptions\n"
+        "  watchdog SECONDS     a frame taking longer (wall time) ends the run as a hang; 0: off\n"
         "  log LEVEL            info, warning, error or off: which log lines to show\n"
         "  help | quit");
 }
 
 void Host::Frame() {
+    _watchdog.Begin(engine::Time::FrameCount() + 1, "a frame");
     if (_mode == Mode::Script) engine::Engine::StepBy(engine::Engine::FrameSeconds);
     else engine::Engine::Step();
+    _watchdog.End();
+}
+
+bool Host::ExecuteDeviceCommand(const std::string& cmd, const std::string& rest, std::string& why) {
+    if (cmd == "ads") {
+        why = _device->Ads(rest);
+    } else if (cmd == "chat") {
+        auto [word, seconds] = SplitFirst(rest);
+        why = _device->Chat(word, seconds);
+    } else if (cmd == "camera") {
+        why = _device->Camera(rest);
+    } else if (cmd == "stats") {
+        if (!rest.empty()) {
+            why = "takes no argument";
+        } else {
+            // The counts come last: a reader that waits for them has everything before.
+            if (engine::EscapedExceptions::Count() > 0)
+                _transcript.Line("stats", "latest stopped exception: " + engine::EscapedExceptions::Last());
+            _transcript.Line("stats", HostStats::Now().Text());
+        }
+    } else if (cmd == "watchdog") {
+        double seconds = 0;
+        why = ParseSeconds(rest, seconds);
+        if (why.empty()) {
+            _watchdog.SetLimit(seconds);
+            _transcript.Line("watchdog", seconds > 0 ? "a frame longer than " + rest + " s of wall time is a hang" : "off");
+        }
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void Host::Wait(double seconds) {
@@ -187,6 +230,12 @@ bool Host::Execute(const std::string& line) {
         return false;
     };
     engine::ui::UIDriver driver;
+    // The work of a command between frames (a tap runs the input phase) is watched as a frame is.
+    struct Watched {
+        HostWatchdog& dog;
+        ~Watched() { dog.End(); }
+    } watched{_watchdog};
+    _watchdog.Begin(engine::Time::FrameCount(), "a command between frames");
     if (cmd == "help") {
         Help();
     } else if (cmd == "quit") {
@@ -230,6 +279,8 @@ bool Host::Execute(const std::string& line) {
         engine::Reachability::Set(cmd == "offline" ? engine::Connectivity::Offline
                                                    : engine::Connectivity::LocalNetwork);
         _transcript.Line("network", cmd);
+    } else if (std::string why; ExecuteDeviceCommand(cmd, rest, why)) {
+        if (!why.empty()) return fail(why);
     } else if (cmd == "log") {
         static const std::pair<const char*, int> levels[] = {{"info", 0}, {"warning", 1}, {"error", 2}, {"off", 100}};
         for (auto [name, level] : levels)

@@ -8,9 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/HostDevice.h"
 #include "app/HostObservers.h"
 #include "app/HostServices.h"
 #include "app/HostWatch.h"
+#include "app/HostWatchdog.h"
 #include "app/Transcript.h"
 #include "engine/media/CaptureOutcome.h"
 
@@ -42,6 +44,9 @@ private:
     // One frame: in script mode the simulated clock moves one frame's length first; interactively
     // the frame measures the real time since the previous one.
     void Frame();
+    // The commands of the phone's conditions and of the run's own checks; false when the
+    // command is none of them.
+    bool ExecuteDeviceCommand(const std::string& cmd, const std::string& rest, std::string& why);
     void Wait(double seconds);
     void Background(double seconds);
     // Captures the screen into `file`, running frames until the file is written or failed.
@@ -59,6 +64,8 @@ private:
     std::unique_ptr<HostObservers> _observers;
     std::unique_ptr<HostServices> _services;
     std::unique_ptr<HostWatch> _watch;
+    std::unique_ptr<HostDevice> _device;
+    HostWatchdog _watchdog;
     bool _quit = false;
     bool _failed = false;
     bool _booted = false;

@@ -63,9 +63,9 @@ HostServices::HostServices(const nlohmann::json& settings, Transcript& transcrip
 
     engine::MediationSettings mediation;
     mediation.sdkKey = settings.value(nlohmann::json::json_pointer("/ads/mediationSdkKey"), std::string());
-    auto mediationSdk = std::make_shared<engine::MediationStandIn>(mediation);
+    auto mediationSdk = _mediation = std::make_shared<engine::MediationStandIn>(mediation);
     engine::MediationSdk::Set(mediationSdk);
-    auto mobileAds = std::make_shared<engine::MobileAdsStandIn>();
+    auto mobileAds = _mobileAds = std::make_shared<engine::MobileAdsStandIn>();
     engine::MobileAdsSdk::Set(mobileAds);
     auto analytics = std::make_shared<engine::AnalyticsStandIn>();
     engine::AnalyticsSdk::Set(analytics);
@@ -112,3 +112,10 @@ HostServices::HostServices(const nlohmann::json& settings, Transcript& transcrip
 }
 
 HostServices::~HostServices() { engine::FrameHooks::Remove(_permissionHook); }
+
+void HostServices::SetAdsFill(bool fills) {
+    // The delay the stand-ins' own settings give a load.
+    const engine::SdkDelay delay = engine::MediationSettings{}.load.delay;
+    _mediation->SetUsualLoad(fills ? engine::MediationLoadScript::Loaded(delay) : engine::MediationLoadScript::Failed(delay));
+    _mobileAds->SetUsualLoad(fills ? engine::MobileAdsLoadScript::Loaded(delay) : engine::MobileAdsLoadScript::Failed(delay));
+}

@@ -56,6 +56,7 @@ void HostWatch::EndOfFrame() {
     _toasts = toasts.size();
 
     if (_panelsChanged) Panels();
+    Banner();
     BottomAds();
     if (!_organicDecided && OrganicDecided()) {
         _organicDecided = true;
@@ -77,11 +78,22 @@ void HostWatch::Panels() {
     std::set<std::string> now;
     for (auto* p : engine::FindAll<PanelBase>(true))
         if (p->IsShow() && p->Owner()->IsActiveInTree()) now.insert(p->GetType().fullName);
+    if (!_banner) _banner = engine::FindFirst<UINotificationBoard>(true);
     for (const auto& name : _shown)
         if (!now.count(name)) _transcript.Line("panel hidden", name);
     for (const auto& name : now)
         if (!_shown.count(name)) _transcript.Line("panel shown", name);
     _shown = std::move(now);
+}
+
+void HostWatch::Banner() {
+    UINotificationBoard* banner = _banner.Get();
+    std::string shown;
+    if (banner && banner->IsShow())
+        shown = (banner->Sender() ? banner->Sender()->Name() : std::string("?")) + ": " + banner->Message();
+    if (shown == _bannerShown) return;
+    _bannerShown = shown;
+    if (!shown.empty()) _transcript.Line("message", shown);
 }
 
 void HostWatch::BottomAds() {

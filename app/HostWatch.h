@@ -3,9 +3,11 @@
 #include <string>
 
 #include "app/Transcript.h"
+#include "engine/object/Ref.h"
+#include "phone/contacts/UINotificationBoard.h"
 
 // What the host notices at the end of every frame: sounds and music that started, the torch,
-// toasts, which screens show, the ads at the bottom (the native-banner overlay and its zone, the
+// toasts, which screens show, the fake-message banner as it slides in, the ads at the bottom (the native-banner overlay and its zone, the
 // mediation medium rectangle), and the attribution's organic/paid decision when it is made
 // (looked for only while it is not).
 class HostWatch {
@@ -19,6 +21,7 @@ private:
     void EndOfFrame();
     void Panels();
     void BottomAds();
+    void Banner();
     static bool OrganicDecided();
     static std::string OrganicDecision();
 
@@ -32,4 +35,6 @@ private:
     bool _nativeZoneOpen = false;
     std::string _mrecPlace;  // where the medium rectangle shows; empty while hidden
     std::set<std::string> _shown;
+    engine::Ref<UINotificationBoard> _banner;  // found with the screens
+    std::string _bannerShown;                  // what the banner shows; empty while it is away
 };

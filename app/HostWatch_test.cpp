@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/testkit/TranscriptCapture.h"
+#include "engine/object/Documents.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/World.h"
 #include "engine/store/SaveStore.h"
 #include "engine/testkit/EngineTest.h"
 
@@ -52,6 +55,32 @@ TEST_F(HostWatchTest, ADecisionOfAnEarlierRunShowsWhenTheWatchBegins) {
     HostWatch watch(_transcript.Get());
     Run(1);
     EXPECT_EQ(_transcript.Text(), "[    0.000] attribution: the user is paid (decided in an earlier run)\n");
+}
+
+TEST_F(HostWatchTest, EveryFakeMessageThatSlidesInIsOneLine) {
+    engine::Documents::LoadScene(nlohmann::json::parse(R"({"objects": [
+      {"name": "Banner", "rect": true, "components": [
+        {"type": "UIMove", "id": 1, "fields": {"m_duration": 0.3, "_hidePos": [0, 400, 0], "_showPos": [0, 0, 0]}},
+        {"type": "UINotificationBoard", "fields": {"_uiMove": {"ref": 1}, "_tmpMsg": {"ref": 2}}}],
+       "children": [{"name": "Text", "rect": true, "components": [{"type": "engine.ui.Text", "id": 2}]}]}
+    ]})"),
+                                 *engine::World::Get().ActiveScene(), "banner");
+    auto* banner = engine::SceneObject::Find("Banner")->GetComponent<UINotificationBoard>();
+    HostWatch watch(_transcript.Get());
+    Frame();
+    banner->Setup(nullptr, "first");
+    banner->Show();
+    Run(1);
+    banner->Setup(nullptr, "second");  // a new message while it shows
+    banner->Show();
+    Run(5);
+    banner->Setup(nullptr, "second");  // the same text again, once it went away
+    banner->Show();
+    Frame();
+    const std::string text = _transcript.Text();
+    EXPECT_EQ(Count(text, "] message: ?: first\n"), 1u) << text;
+    EXPECT_EQ(Count(text, "] message: ?: second\n"), 2u) << text;
+    EXPECT_EQ(Count(text, "message:"), 3u) << text;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 
 #include "app/Host.h"
 #include "app/HostSettings.h"
+#include "app/HostWatchdog.h"
 #include "app/testkit/HostProcess.h"
 #include "app/testkit/TranscriptCapture.h"
 #include "engine/object/Documents.h"
@@ -361,6 +364,101 @@ TEST_F(HostBootTest, AStartUpHookInstantiatesAPackedTemplateOfTheLoadedDocuments
     ASSERT_TRUE(RunUntil([] { return engine::SceneLoading::GetSceneByName("First").IsValid(); }, 60));
     EXPECT_TRUE(probe) << "the instance lives on across the first scene's load";
     EXPECT_EQ(transcript.Text().find("error"), std::string::npos) << transcript.Text();
+}
+
+// ---- The phone's conditions and the run's own checks ----
+
+TEST_F(HostTest, TheCameraPermissionSetInThePhoneIsSeenAtTheNextStartOnly) {
+    HostRun first = RunHost(_data, "wait 1\ncamera refused\nquit\n");
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_NE(first.out.find("phone: camera permission refused in the phone's settings; the app sees it at its next start"),
+              std::string::npos) << first.out;
+    EXPECT_EQ(first.out.find("phone: camera permission refused\n"), std::string::npos) << "not in the run that set it";
+    struct Case {
+        const char* set;
+        const char* seenAtStart;
+    };
+    for (const Case c : {Case{"granted", "phone: camera permission refused\n"}, Case{"refused", "phone: camera permission granted\n"}}) {
+        HostRun next = RunHost(_data, std::string("wait 1\ncamera ") + c.set + "\nquit\n");
+        ASSERT_EQ(next.status, 0) << next.out;
+        EXPECT_NE(next.out.find(c.seenAtStart), std::string::npos) << next.out;
+    }
+    std::ofstream(_data / "phone-permissions.json") << "{\"android.permission.CAMERA\": 5";
+    HostRun broken = RunHost(_data, "quit\n");
+    EXPECT_EQ(broken.status, 0) << broken.out;
+    EXPECT_NE(broken.out.find("phone: the kept permissions in phone-permissions.json cannot be read; the phone asks the user again"),
+              std::string::npos) << broken.out;
+}
+
+TEST_F(HostTest, PhoneConditionCommandsSayWhatTheyDidOrWhyNot) {
+    struct Case {
+        const char* command;
+        const char* line;  // what the transcript says
+        bool fails;
+    };
+    const Case cases[] = {
+        {"ads fail", "ads: the ad networks fail every load", false},
+        {"ads fill", "ads: the ad networks fill their loads", false},
+        {"ads sometimes", "command: ads: takes fill or fail, not \"sometimes\"", true},
+        {"chat down", "chat backend: down", false},
+        {"chat slow 12.5", "chat backend: slow: answers take 12.5 s", false},
+        {"chat up", "chat backend: up", false},
+        {"chat slow", "command: chat: slow needs the seconds an answer takes, from 0 to 86400, not \"\"", true},
+        {"chat slow -1", "command: chat: slow needs the seconds an answer takes, from 0 to 86400, not \"-1\"", true},
+        {"chat sideways", "command: chat: takes up, down or slow SECONDS, not \"sideways\"", true},
+        {"chat up now", "command: chat: takes up, down or slow SECONDS, not \"up now\"", true},
+        {"camera maybe", "command: camera: takes granted or refused, not \"maybe\"", true},
+        {"stats now", "command: stats: takes no argument", true},
+        {"watchdog soon", "command: watchdog: needs a number of seconds, not \"soon\"", true},
+        {"watchdog 5", "watchdog: a frame longer than 5 s of wall time is a hang", false},
+        {"watchdog 0", "watchdog: off", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        HostRun r = RunHost(_data, std::string(c.command) + "\n");
+        EXPECT_EQ(r.status, c.fails ? 1 : 0) << r.out;
+        EXPECT_NE(r.out.find(std::string("] ") + c.line + "\n"), std::string::npos) << r.out;
+    }
+}
+
+TEST_F(HostTest, StatsCountTheLiveObjectsAndNoStoppedException) {
+    HostRun r = RunHost(_data, "stats\nwait 5\nstats\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("[    0.000] stats: objects="), std::string::npos) << r.out;
+    auto later = r.out.find("[    5.000] stats: objects=");
+    ASSERT_NE(later, std::string::npos) << r.out;
+    EXPECT_EQ(std::atoi(r.out.c_str() + later + std::string("[    5.000] stats: objects=").size()) > 10, true)
+        << "the first scenes hold objects by now: " << r.out;
+    EXPECT_NE(r.out.find("exceptions=0\n", later), std::string::npos) << r.out;
+}
+
+TEST(HostWatchdogTest, AFrameLongerThanTheLimitEndsTheRunAsAHang) {
+    EXPECT_EXIT(
+        {
+            HostWatchdog dog;
+            dog.SetLimit(0.2);
+            dog.Begin(7, "a frame");
+            // Stuck in app code: the watch ends the process from its own thread.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (std::chrono::steady_clock::now() < until) {
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(HostWatchdog::kHangStatus),
+        "ringlet: hang: frame 7 \\(a frame\\) has taken 0\\.[2-9] s of wall time, more than 0\\.2 s");
+}
+
+TEST(HostWatchdogTest, WorkWithinTheLimitOrWithTheWatchOffGoesOn) {
+    HostWatchdog dog;
+    dog.Begin(1, "a frame");  // no limit yet: never watched
+    dog.End();
+    dog.SetLimit(30);
+    for (int frame = 2; frame < 1000; ++frame) {
+        dog.Begin(frame, "a frame");
+        dog.End();
+    }
+    dog.SetLimit(0);
+    SUCCEED() << "still running";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// 1,000 routines waiting on game-time delays against resuming 1,000 plain callbacks, and an hour
-// of app time in fast-forward over 200 idle components.
+// 1,000 routines waiting on game-time delays against resuming 1,000 plain callbacks; the
+// routines phase with 1,000 routines whose waits are far from over against the phase with none;
+// and an hour of app time in fast-forward over 200 idle components.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -24,6 +25,12 @@ public:
             ++resumed;
         }
     }
+    Routine Sleep() {
+        for (;;) {
+            co_await WaitGameSeconds(1e12);  // never over, however long the benchmark runs
+            ++resumed;
+        }
+    }
 };
 RINGLET_DEFINE_TYPE(Waiter, "Bench.Waiter") {}
 
@@ -38,30 +45,47 @@ void Fresh() {
     Engine::Boot();
 }
 
+// Each callback counts, as each routine below does when it goes on.
 void BM_PlainCallbacks1000(benchmark::State& state) {
     int n = 0;
     std::vector<std::function<void()>> callbacks(1000, [&n] { ++n; });
-    for (auto _ : state)
+    for (auto _ : state) {
         for (auto& c : callbacks) c();
+        benchmark::ClobberMemory();
+    }
     benchmark::DoNotOptimize(n);
 }
 BENCHMARK(BM_PlainCallbacks1000);
 
-void BM_Routines1000GameTimeWaits(benchmark::State& state) {
+// `count` routines made by `make` on one script, then per iteration one frame's worth of time
+// for the waits and the routines phase alone; answers how often they resumed.
+int RoutinesPhase(benchmark::State& state, int count, Routine (Waiter::*make)()) {
     Fresh();
     auto go = SceneObject::Create("w");
     auto* w = go->AddComponent<Waiter>();
-    for (int i = 0; i < 1000; ++i) w->StartRoutine(w->Loop());
+    for (int i = 0; i < count; ++i) w->StartRoutine((w->*make)());
     auto& t = Time::S();
     for (auto _ : state) {
-        // One frame's worth of time for the waits, then the routine phase alone.
         t.frameCount++;
         t.gameTime += 1.0 / 60;
         Scheduler::Get().RunRoutines();
     }
-    benchmark::DoNotOptimize(w->resumed);
+    return w->resumed;
+}
+
+void BM_Routines1000GameTimeWaits(benchmark::State& state) {
+    if (RoutinesPhase(state, 1000, &Waiter::Loop) != 1000 * static_cast<int>(state.iterations()))
+        state.SkipWithError("routines did not all resume");
 }
 BENCHMARK(BM_Routines1000GameTimeWaits);
+
+void BM_RoutinesPassEmpty(benchmark::State& state) { RoutinesPhase(state, 0, &Waiter::Loop); }
+BENCHMARK(BM_RoutinesPassEmpty);
+
+void BM_RoutinesPass1000LongWaits(benchmark::State& state) {
+    if (RoutinesPhase(state, 1000, &Waiter::Sleep) != 0) state.SkipWithError("a routine resumed before its time");
+}
+BENCHMARK(BM_RoutinesPass1000LongWaits);
 
 void BM_FastForwardHourOver200Idle(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,6 +1,12 @@
 // Instantiating a 10-object template against building the same subtree in code, and a frame of
-// 1,000 update hooks against a plain loop of 1,000 virtual calls.
+// 1,000 update hooks against a plain loop of 1,000 virtual calls, with a whole engine frame
+// beside it.
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "bench/engine/PlainUpdatable.h"
 
 #include "engine/core/Clock.h"
 #include "engine/loop/Engine.h"
@@ -73,35 +79,46 @@ void BM_InstantiateTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateTemplate);
 
-struct PlainBase {
-    virtual ~PlainBase() = default;
-    virtual void Update() = 0;
-};
-struct PlainCounter : PlainBase {
-    int value = 0;
-    void Update() override { ++value; }
-};
-
+// One heap object per counter, called through its base, as the world keeps its components.
 void BM_PlainVirtualCalls1000(benchmark::State& state) {
-    std::vector<std::unique_ptr<PlainBase>> items;
-    for (int i = 0; i < 1000; ++i) items.push_back(std::make_unique<PlainCounter>());
-    for (auto _ : state)
+    std::vector<std::unique_ptr<PlainUpdatable>> items;
+    for (int i = 0; i < 1000; ++i) items.push_back(PlainUpdatable::MakeCounter());
+    for (auto _ : state) {
         for (auto& p : items) p->Update();
+        benchmark::ClobberMemory();
+    }
+    int sum = 0;
+    for (auto& p : items) sum += p->Value();
+    benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(BM_PlainVirtualCalls1000);
 
-void BM_FrameOf1000Updates(benchmark::State& state) {
-    Fresh();
+std::vector<Ref<SceneObject>> ThousandCounters() {
     std::vector<Ref<SceneObject>> keep;
     for (int i = 0; i < 1000; ++i) {
         auto go = SceneObject::Create("c");
         go->AddComponent<Counter>();
         keep.push_back(go);
     }
-    Engine::StepBy(Engine::FrameSeconds);
+    Engine::StepBy(Engine::FrameSeconds);  // their start hooks
+    return keep;
+}
+
+void BM_FrameOf1000Updates(benchmark::State& state) {
+    Fresh();
+    auto keep = ThousandCounters();
     for (auto _ : state) World::Get().RunUpdates();
 }
 BENCHMARK(BM_FrameOf1000Updates);
+
+// Every phase of a frame over the same 1,000 components: the update pass, the late-update pass
+// and the rest of the frame's fixed costs.
+void BM_EngineStepOf1000Updates(benchmark::State& state) {
+    Fresh();
+    auto keep = ThousandCounters();
+    for (auto _ : state) Engine::StepBy(Engine::FrameSeconds);
+}
+BENCHMARK(BM_EngineStepOf1000Updates);
 
 }  // namespace
 }  // namespace engine

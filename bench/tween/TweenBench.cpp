@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/pairs/PairedRatios.h"
 #include "engine/core/StaticReset.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -84,4 +85,9 @@ BENCHMARK(BM_PlainLoopInlineEase);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    using bench::PairedRatios;
+    PairedRatios::Add("BM_TweenUpdate", "BM_PlainLoopInlineEase", 4);
+    PairedRatios::Add("BM_TweenUpdate", "BM_PlainLoop", 0);
+    return PairedRatios::Main(argc, argv);
+}

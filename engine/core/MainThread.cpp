@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/EscapedExceptions.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -38,8 +39,11 @@ int MainThread::Drain() {
         try {
             item();
         } catch (const std::exception& e) {
-            Log::Error(std::string("Unhandled exception in posted work: ") + e.what());
+            std::string text = std::string("Unhandled exception in posted work: ") + e.what();
+            EscapedExceptions::Note(text);
+            Log::Error(text);
         } catch (...) {
+            EscapedExceptions::Note("Unhandled exception in posted work");
             Log::Error("Unhandled exception in posted work");
         }
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/EscapedExceptions.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -47,8 +48,11 @@ void RunOne(std::function<void()>& runnable) {
     try {
         runnable();
     } catch (const std::exception& e) {
-        Log::Exception(std::string("Exception on the Android UI thread: ") + e.what());
+        std::string text = std::string("Exception on the Android UI thread: ") + e.what();
+        EscapedExceptions::Note(text);
+        Log::Exception(text);
     } catch (...) {
+        EscapedExceptions::Note("Exception on the Android UI thread");
         Log::Exception("Exception on the Android UI thread");
     }
 }

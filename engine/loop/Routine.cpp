@@ -1,21 +1,10 @@
 #include "engine/loop/Routine.h"
 
+#include "engine/core/EscapedExceptions.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/loop/Scheduler.h"
 #include "engine/object/Script.h"
 
 namespace engine {
-
-RoutineWait NextFrame() { return {RoutineWait::Kind::NextFrame, 0, nullptr, nullptr}; }
-RoutineWait WaitGameSeconds(double s) { return {RoutineWait::Kind::GameSeconds, s < 0 ? 0 : s, nullptr, nullptr}; }
-RoutineWait WaitRealSeconds(double s) { return {RoutineWait::Kind::RealSeconds, s < 0 ? 0 : s, nullptr, nullptr}; }
-RoutineWait WaitUntil(std::function<bool()> p) { return {RoutineWait::Kind::Until, 0, std::move(p), nullptr}; }
-RoutineWait WaitWhile(std::function<bool()> p) { return {RoutineWait::Kind::While, 0, std::move(p), nullptr}; }
-RoutineWait WaitFrameEnd() { return {RoutineWait::Kind::EndOfFrame, 0, nullptr, nullptr}; }
-RoutineWait WaitCustom(std::shared_ptr<CustomWait> w) {
-    return {RoutineWait::Kind::Custom, 0, nullptr, std::move(w)};
-}
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
@@ -33,24 +22,24 @@ Routine::~Routine() {
 bool RoutineHandle::IsRunning() const { return _state && !_state->done && !_state->stopped; }
 
 void RoutineState::DestroyFrames() {
-    while (!stack.empty()) {
-        auto h = stack.back();
-        stack.pop_back();
+    while (top) {
+        auto h = top;
+        PopFrame();
         h.destroy();
     }
 }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     RoutineState* s = h.promise().state;
-    if (s && !s->stack.empty() && s->stack.back() == h) s->stack.pop_back();
+    if (s && s->top == h) s->PopFrame();
     h.destroy();
     if (!s) return std::noop_coroutine();
-    if (s->stack.empty()) {
+    if (!s->top) {
         s->done = true;
         return std::noop_coroutine();
     }
     if (s->stopped) return std::noop_coroutine();
-    return s->stack.back();
+    return s->top;
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -62,19 +51,10 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
     }
     const Object* owner = state ? state->owner : nullptr;
-    Log::Error("Exception in a routine of " + (owner ? owner->ToString() : std::string("?")) + ": " + what, owner);
+    std::string text = "Exception in a routine of " + (owner ? owner->ToString() : std::string("?")) + ": " + what;
+    EscapedExceptions::Note(text);
+    Log::Error(text, owner);
     if (state) state->stopped = true;
-}
-
-void Routine::promise_type::WaitAwaiter::await_suspend(Handle) noexcept {
-    if (!state) return;
-    state->wait = std::move(wait);
-    state->waiting = true;
-    state->waitFrame = Time::FrameCount();
-    if (state->wait.kind == RoutineWait::Kind::GameSeconds)
-        state->deadline = Time::GameTimeExact() + state->wait.seconds;
-    else if (state->wait.kind == RoutineWait::Kind::RealSeconds)
-        state->deadline = Time::RealTimeExact() + state->wait.seconds;
 }
 
 std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Handle) noexcept {
@@ -83,7 +63,7 @@ std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Hand
         return std::noop_coroutine();
     }
     child.promise().state = state;
-    state->stack.push_back(child);
+    state->PushFrame(child);
     return child;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 #include <coroutine>
-#include <functional>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace engine {
 
+class Scheduler;
 class Script;
 struct RoutineState;
 
@@ -26,14 +28,30 @@ struct RoutineWait {
     std::shared_ptr<CustomWait> custom;
 };
 
-RoutineWait NextFrame();
+// A wait on time or frames alone, as the factories below make it: it converts to a RoutineWait
+// to be kept or passed on, and co_awaited as it is it carries no callable parts to build, move
+// and destroy on every wait.
+struct PlainWait {
+    RoutineWait::Kind kind = RoutineWait::Kind::NextFrame;
+    double seconds = 0;
+    operator RoutineWait() const { return {kind, seconds, nullptr, nullptr}; }
+};
+
+inline PlainWait NextFrame() { return {RoutineWait::Kind::NextFrame, 0}; }
 // Durations are seconds; each wait lasts at least one frame and a negative one counts as zero.
-RoutineWait WaitGameSeconds(double seconds);  // game time: stops while the time scale is 0
-RoutineWait WaitRealSeconds(double seconds);  // real time
-RoutineWait WaitUntil(std::function<bool()> predicate);
-RoutineWait WaitWhile(std::function<bool()> predicate);
-RoutineWait WaitFrameEnd();
-RoutineWait WaitCustom(std::shared_ptr<CustomWait> wait);
+// Game time stops while the time scale is 0; real time does not.
+inline PlainWait WaitGameSeconds(double seconds) { return {RoutineWait::Kind::GameSeconds, seconds < 0 ? 0 : seconds}; }
+inline PlainWait WaitRealSeconds(double seconds) { return {RoutineWait::Kind::RealSeconds, seconds < 0 ? 0 : seconds}; }
+inline RoutineWait WaitUntil(std::function<bool()> predicate) {
+    return {RoutineWait::Kind::Until, 0, std::move(predicate), nullptr};
+}
+inline RoutineWait WaitWhile(std::function<bool()> predicate) {
+    return {RoutineWait::Kind::While, 0, std::move(predicate), nullptr};
+}
+inline PlainWait WaitFrameEnd() { return {RoutineWait::Kind::EndOfFrame, 0}; }
+inline RoutineWait WaitCustom(std::shared_ptr<CustomWait> wait) {
+    return {RoutineWait::Kind::Custom, 0, nullptr, std::move(wait)};
+}
 
 // g++ 12 destroys a lambda temporary that stands inside a co_await expression twice: a wait's
 // lambda may capture references, pointers and `this` only, or be built into a named local first
@@ -85,15 +103,57 @@ namespace engine {
 // The running state of one started routine: its stack of nested coroutine frames and what the
 // innermost one waits on.
 struct RoutineState {
-    Script* owner = nullptr;
-    std::vector<std::coroutine_handle<>> stack;
-    RoutineWait wait;
+    // First what every wake and wait reads and writes, so that it shares a cache line or two.
+    // The innermost frame (the one resumed) stands on its own, so that a routine without nested
+    // routines needs no list.
+    std::coroutine_handle<> top;
+    Scheduler* scheduler = nullptr;  // the one that started it
     double deadline = 0;          // game or real seconds, by the wait's kind
     std::int64_t waitFrame = 0;   // frame in which the wait began
+    std::uint64_t order = 0;      // when it started: routines due together resume by it
+    std::size_t slot = 0;         // its place in the scheduler's list
     bool waiting = false;
+    bool queued = false;          // held by one of the scheduler's wait lists
     bool running = false;
     bool stopped = false;
     bool done = false;
+    bool holdsCallable = false;   // wait.predicate or wait.custom is set
+    RoutineWait wait;
+    Script* owner = nullptr;
+    std::vector<std::coroutine_handle<>> outer;  // frames waiting for a nested routine, innermost last
+
+    bool HasFrames() const { return static_cast<bool>(top); }
+    void PushFrame(std::coroutine_handle<> h) {
+        if (top) outer.push_back(top);
+        top = h;
+    }
+    void PopFrame() {
+        if (outer.empty()) {
+            top = nullptr;
+        } else {
+            top = outer.back();
+            outer.pop_back();
+        }
+    }
+    // The next wait; its callable parts are only moved when it has them.
+    void TakeWait(RoutineWait&& w) {
+        wait.kind = w.kind;
+        wait.seconds = w.seconds;
+        if (w.predicate || w.custom || holdsCallable) {
+            wait.predicate = std::move(w.predicate);
+            wait.custom = std::move(w.custom);
+            holdsCallable = wait.predicate || wait.custom;
+        }
+    }
+    void TakeWait(PlainWait w) {
+        wait.kind = w.kind;
+        wait.seconds = w.seconds;
+        if (holdsCallable) {
+            wait.predicate = nullptr;
+            wait.custom = nullptr;
+            holdsCallable = false;
+        }
+    }
     void DestroyFrames();
 };
 
@@ -111,15 +171,23 @@ struct Routine::promise_type {
     void return_void() {}
     void unhandled_exception();
 
-    // co_await on a wait: the scheduler resumes the routine when it is over.
+    // co_await on a wait: the scheduler resumes the routine when it is over. The wait goes
+    // straight into the routine's state; suspending hands the state to the scheduler, inline
+    // (defined in Scheduler.h, which this header includes at its end).
     struct WaitAwaiter {
         RoutineState* state;
-        RoutineWait wait;
         bool await_ready() noexcept { return false; }
-        void await_suspend(Handle) noexcept;
+        inline void await_suspend(Handle) noexcept;
         void await_resume() noexcept {}
     };
-    WaitAwaiter await_transform(RoutineWait w) { return {state, std::move(w)}; }
+    WaitAwaiter await_transform(RoutineWait w) {
+        if (state) state->TakeWait(std::move(w));
+        return {state};
+    }
+    WaitAwaiter await_transform(PlainWait w) {
+        if (state) state->TakeWait(w);
+        return {state};
+    }
 
     // co_await on a nested routine: it runs at once, and this one goes on when it ends.
     struct NestedAwaiter {
@@ -133,3 +201,6 @@ struct Routine::promise_type {
 };
 
 }  // namespace engine
+
+// Last, because it builds on everything above: the scheduler, which the wait awaiter calls inline.
+#include "engine/loop/Scheduler.h"

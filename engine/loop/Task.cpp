@@ -1,5 +1,6 @@
 #include "engine/loop/Task.h"
 
+#include "engine/core/EscapedExceptions.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Scheduler.h"
 
@@ -10,8 +11,11 @@ detail::TaskStateBase::~TaskStateBase() {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        Log::Error(std::string("Unhandled exception in an async task: ") + e.what());
+        std::string text = std::string("Unhandled exception in an async task: ") + e.what();
+        EscapedExceptions::Note(text);
+        Log::Error(text);
     } catch (...) {
+        EscapedExceptions::Note("Unhandled exception in an async task");
         Log::Error("Unhandled exception in an async task");
     }
 }

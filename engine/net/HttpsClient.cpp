@@ -9,6 +9,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
+#include "engine/net/PeerConditions.h"
 #include "engine/net/TlsLibrary.h"
 #include "engine/net/Url.h"
 
@@ -27,6 +29,8 @@ struct HttpsClient::Job {
     std::size_t maxBodyBytes = 0;
     bool stoppedAfterHead = false;
     bool tooLarge = false;
+    // The clock's real time before which the answer is not handed over (a slow peer).
+    double notBefore = 0;
     char error[CURL_ERROR_SIZE] = {};
 
     ~Job() {
@@ -121,12 +125,36 @@ std::shared_ptr<HttpsOperation> HttpsClient::Get(HttpsRequest request, Cancellat
         if (auto o = weakOp.lock()) o->_cancelled = true;
         if (auto core = weakCore.lock()) curl_multi_wakeup(core->multi);
     });
+    if (std::optional<HttpsResult> failure = ApplyPeerConditions(*job)) {
+        Log::Warning(failure->error);
+        Deliver(std::move(job), std::move(*failure));
+        return op;
+    }
     {
         std::lock_guard lock(_core->mutex);
         _core->incoming.push_back(std::move(job));
     }
     curl_multi_wakeup(_core->multi);
     return op;
+}
+
+std::optional<HttpsResult> HttpsClient::ApplyPeerConditions(Job& job) {
+    const PeerConditions peer = PeerConditions::Current();
+    const std::string failed = "HTTPS GET " + job.logUrl + " failed: ";
+    switch (peer.state) {
+        case PeerConditions::State::Up: return std::nullopt;
+        case PeerConditions::State::Down:
+            return HttpsResult{HttpsOutcome::TransportFailure, 0, {}, failed + "the peer refused the connection (it is down)"};
+        case PeerConditions::State::Slow: break;
+    }
+    const double now = Time::RealTimeExact();
+    const double limit = job.request.options.totalTimeoutSeconds;
+    if (limit > 0 && !(peer.slowSeconds < limit)) {
+        job.notBefore = now + limit;
+        return HttpsResult{HttpsOutcome::TransportFailure, 0, {}, failed + "timed out: the peer did not answer in time"};
+    }
+    job.notBefore = now + std::max(0.0, peer.slowSeconds);
+    return std::nullopt;
 }
 
 std::string HttpsClient::Prepare(Job& job) {
@@ -285,20 +313,46 @@ void HttpsClient::Run() {
     }
 }
 
-void HttpsClient::Deliver(std::unique_ptr<Job> job, HttpsResult result) {
+// One answer on its way to the main thread; it waits there, a frame at a time, until its peer's
+// time has come.
+struct HttpsClient::Handover {
+    std::shared_ptr<HttpsOperation> op;
+    Completion onDone;
+    HttpsResult result;
+    CancellationToken token;
+    std::uint64_t registration = 0;
+    std::weak_ptr<Core> weakCore;
+    double notBefore = 0;
+
+    static void Post(std::shared_ptr<Handover> h) { MainThread::Post([h = std::move(h)]() mutable { Run(h); }); }
+
     // Checked again on the main thread: a cancel may come after the answer but before delivery.
-    MainThread::Post([op = job->op, onDone = std::move(job->onDone), result = std::move(result),
-                      token = job->token, registration = job->cancelRegistration,
-                      weakCore = std::weak_ptr(_core)]() mutable {
+    static void Run(std::shared_ptr<Handover>& h) {
+        auto core = h->weakCore.lock();
+        if (!core || core->stopping) h->op->_cancelled = true;
+        if (!h->op->IsCancelled() && Time::RealTimeExact() < h->notBefore) {
+            Post(std::move(h));  // the main-thread queue runs it again in the next frame
+            return;
+        }
         // The request is over either way: its cancel callback is no longer wanted.
-        token.Unregister(registration);
-        auto core = weakCore.lock();
-        if (!core || core->stopping) op->_cancelled = true;
-        if (op->IsCancelled()) return;
-        op->_result = std::move(result);
-        op->_done = true;
-        if (onDone) onDone(op->_result);
-    });
+        h->token.Unregister(h->registration);
+        if (h->op->IsCancelled()) return;
+        h->op->_result = std::move(h->result);
+        h->op->_done = true;
+        if (h->onDone) h->onDone(h->op->_result);
+    }
+};
+
+void HttpsClient::Deliver(std::unique_ptr<Job> job, HttpsResult result) {
+    auto h = std::make_shared<Handover>();
+    h->op = job->op;
+    h->onDone = std::move(job->onDone);
+    h->result = std::move(result);
+    h->token = job->token;
+    h->registration = job->cancelRegistration;
+    h->weakCore = _core;
+    h->notBefore = job->notBefore;
+    Handover::Post(std::move(h));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Cancellation.h"
@@ -13,7 +14,8 @@ namespace engine {
 // Several requests may be in flight (at most 20 connections to one host, reused between requests
 // with the same settings); each completion runs on the main thread, in the order the answers
 // arrived. Always TLS 1.2 or later, the server's chain and host name verified, no proxy whatever
-// the environment says, no header but Host and the request's own.
+// the environment says, no header but Host and the request's own. PeerConditions can make every
+// peer slow or down.
 class HttpsClient {
 public:
     using Completion = std::function<void(const HttpsResult&)>;
@@ -36,6 +38,10 @@ public:
 private:
     struct Job;
     struct Core;
+    struct Handover;
+    // What the peer conditions do to a request made now: a failure to deliver instead of
+    // sending, or none (the request goes out, its answer held back while the peer is slow).
+    static std::optional<HttpsResult> ApplyPeerConditions(Job& job);
     static std::string Prepare(Job& job);
     void Run();
     void Deliver(std::unique_ptr<Job> job, HttpsResult result);

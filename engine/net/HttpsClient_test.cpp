@@ -15,6 +15,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
+#include "engine/net/PeerConditions.h"
 #include "engine/net/Url.h"
 #include "tools/chat-backend/ChatBackend.h"
 #include "tools/chat-backend/DevCerts.h"
@@ -483,6 +485,69 @@ TEST_F(HttpsClientTest, SharedClientDropsItsRequestsWhenReset) {
     EXPECT_FALSE(called);
     EXPECT_TRUE(dropped->IsCancelled());
     // The shared client is left in place: the process must also exit cleanly with it alive.
+}
+
+// ---- Peer conditions: the clock's real time, which the frame loop moves, decides when a slow
+// peer's answer is handed over ----
+
+class HttpsClientPeerTest : public HttpsClientTest {
+protected:
+    void TearDown() override {
+        PeerConditions::Reset();
+        Time::Reset();
+        HttpsClientTest::TearDown();
+    }
+    static void Slow(double seconds) { PeerConditions::Set({PeerConditions::State::Slow, seconds}); }
+    static void Advance(double seconds) { Time::S().realTime += seconds; }
+};
+
+TEST_F(HttpsClientPeerTest, DownFailsEveryRequestOnTheMainThreadAndSendsNothing) {
+    PeerConditions::Set({PeerConditions::State::Down, 0});
+    std::optional<HttpsResult> got;
+    client.Get(Request(), {}, [&](const HttpsResult& r) { got = r; });
+    EXPECT_FALSE(got) << "never inside Get";
+    ASSERT_TRUE(DrainUntil([&] { return got.has_value(); }));
+    EXPECT_EQ(got->outcome, HttpsOutcome::TransportFailure);
+    EXPECT_EQ(got->error, "HTTPS GET " + backend->BaseUrl() + "/chat failed: the peer refused the connection (it is down)");
+    EXPECT_EQ(backend->AcceptedConnections(), 0);
+
+    PeerConditions::Reset();
+    EXPECT_TRUE(Send(Request()).IsOk()) << "up again, the next request goes out";
+}
+
+TEST_F(HttpsClientPeerTest, SlowHoldsTheAnswerUntilItsTimeAndACancelStillDropsIt) {
+    Slow(4);
+    std::optional<HttpsResult> got;
+    client.Get(Request(), {}, [&](const HttpsResult& r) { got = r; });
+    CancellationSource source;
+    bool cancelledCalled = false;
+    client.Get(Request(), source.Token(), [&](const HttpsResult&) { cancelledCalled = true; });
+    PeerConditions::Reset();  // later requests only
+    ASSERT_TRUE(backend->WaitForRequests(2, 3s));
+    DrainFor(200ms);
+    Advance(3.9);
+    DrainFor(50ms);
+    EXPECT_FALSE(got) << "answered, but the peer is slow";
+    source.Cancel();
+    Advance(0.2);
+    ASSERT_TRUE(DrainUntil([&] { return got.has_value(); }));
+    EXPECT_TRUE(got->IsOk());
+    DrainFor(50ms);
+    EXPECT_FALSE(cancelledCalled);
+}
+
+TEST_F(HttpsClientPeerTest, SlowerThanTheTotalTimeOutFailsAsTimedOutThenAndSendsNothing) {
+    Slow(5);  // the request's total time-out is 5 s
+    std::optional<HttpsResult> got;
+    client.Get(Request(), {}, [&](const HttpsResult& r) { got = r; });
+    Advance(4.9);
+    DrainFor(100ms);
+    EXPECT_FALSE(got);
+    Advance(0.1);
+    ASSERT_TRUE(DrainUntil([&] { return got.has_value(); }));
+    EXPECT_EQ(got->outcome, HttpsOutcome::TransportFailure);
+    EXPECT_EQ(got->error, "HTTPS GET " + backend->BaseUrl() + "/chat failed: timed out: the peer did not answer in time");
+    EXPECT_EQ(backend->AcceptedConnections(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/EscapedExceptions.h"
 #include "engine/core/Log.h"
 #include "engine/object/Object.h"
 
@@ -14,9 +15,13 @@ void CallHook(const Object* obj, const char* hook, F&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + hook + describe() + ": " + e.what(), obj);
+        std::string text = std::string("Exception in ") + hook + describe() + ": " + e.what();
+        EscapedExceptions::Note(text);
+        Log::Error(text, obj);
     } catch (...) {
-        Log::Error(std::string("Exception in ") + hook + describe(), obj);
+        std::string text = std::string("Exception in ") + hook + describe();
+        EscapedExceptions::Note(text);
+        Log::Error(text, obj);
     }
 }
 

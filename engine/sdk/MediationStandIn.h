@@ -71,6 +71,9 @@ public:
     void ScriptStart(MediationStartScript script) { _startScripts.push_back(script); }
     // The next load attempts of this unit (any format), in order; afterwards the settings' load.
     void ScriptLoad(const std::string& adUnitId, MediationLoadScript script);
+    // What every load answers from now on when no scripted attempt is left, in place of the
+    // settings' load: the network filling again or running dry.
+    void SetUsualLoad(MediationLoadScript script) { _settings.load = std::move(script); }
     // What the user does with a banner or medium rectangle (answered in the next tick).
     void ClickView(const std::string& adUnitId) { RaiseViewEvent(adUnitId, "OnAdClicked"); }
     void ExpandView(const std::string& adUnitId) { RaiseViewEvent(adUnitId, "OnAdExpanded"); }

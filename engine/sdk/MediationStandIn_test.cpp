@@ -131,6 +131,24 @@ TEST_F(MediationStandInTest, ALoadBeforeTheStartFails) {
     EXPECT_EQ(timeline, (std::vector<std::string>{"load failed rew -5601"}));
 }
 
+// Every unit follows the usual load once its scripted attempts are used up, and a new usual load
+// replaces the settings' one for later attempts.
+TEST_F(MediationStandInTest, TheUsualLoadCanRunDryAndFillAgain) {
+    Start();
+    Follow(sdk->Interstitial);
+    Follow(sdk->Rewarded);
+    sdk->ScriptLoad("inter", MediationLoadScript::Loaded(SdkDelay::Frames(1)));
+    sdk->SetUsualLoad(MediationLoadScript::Failed(SdkDelay::Frames(1), {204, "No Fill"}));
+    sdk->LoadInterstitial("inter");
+    sdk->LoadRewardedAd("rew");
+    Frame();
+    EXPECT_EQ(timeline, (std::vector<std::string>{"loaded inter", "load failed rew 204"})) << "a scripted attempt comes first";
+    sdk->SetUsualLoad(MediationLoadScript::Loaded(SdkDelay::Frames(1)));
+    sdk->LoadRewardedAd("rew");
+    Frame();
+    EXPECT_EQ(timeline.back(), "loaded rew");
+}
+
 TEST_F(MediationStandInTest, RewardedShowingsPauseTheAppAroundTheAdInTheirScriptedOrder) {
     Start();
     Follow(sdk->Rewarded);

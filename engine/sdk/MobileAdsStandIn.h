@@ -45,6 +45,9 @@ public:
     void ScriptInitialize(MobileAdsInitScript script) { _initScripts.push_back(std::move(script)); }
     // The next load attempts of this unit (any format, views and native loaders included).
     void ScriptLoad(const std::string& adUnitId, MobileAdsLoadScript script);
+    // What every load answers from now on when no scripted attempt is left, in place of the
+    // settings' load: the network filling again or running dry.
+    void SetUsualLoad(MobileAdsLoadScript script) { _settings.load = std::move(script); }
     // The next inspector opening answers with this error (none: it opens).
     void ScriptAdInspector(std::optional<MobileAdsError> error, SdkDelay delay = {});
 

@@ -96,6 +96,14 @@ TEST_F(MobileAdsStandInTest, AFullScreenLoadAnswersWithAnAdAnErrorOrNeither) {
     EXPECT_EQ(sdk->CallLog().Count("LoadInterstitial"), 3);
 }
 
+TEST_F(MobileAdsStandInTest, TheUsualLoadCanRunDryAndFillAgain) {
+    sdk->SetUsualLoad(MobileAdsLoadScript::Failed(SdkDelay::Frames(1)));
+    EXPECT_EQ(LoadOne(MobileAdsFormat::Interstitial, "inter"), nullptr);
+    EXPECT_EQ(LoadOne(MobileAdsFormat::Rewarded, "rew"), nullptr);
+    sdk->SetUsualLoad(MobileAdsLoadScript::Loaded(SdkDelay::Frames(1)));
+    EXPECT_NE(LoadOne(MobileAdsFormat::Rewarded, "rew"), nullptr);
+}
+
 TEST_F(MobileAdsStandInTest, AnInterstitialShowsOncePausingTheAppAroundItsScreen) {
     auto ad = LoadOne(MobileAdsFormat::Interstitial, "inter");
     ASSERT_TRUE(ad);

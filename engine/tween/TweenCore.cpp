@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/EscapedExceptions.h"
 #include "engine/core/Log.h"
 #include "engine/object/World.h"
 #include "engine/tween/SequenceCore.h"
@@ -173,6 +174,7 @@ void TweenCore::Fail(const char* what) {
     std::string text = "Exception in tween update";
     if (target) text += " of " + target->ToString();
     if (what) text += std::string(": ") + what;
+    EscapedExceptions::Note(text);
     Log::Error(text, target);
     KillSilently();
 }

@@ -238,10 +238,16 @@ private:
     CycleMode _loopType = CycleMode::Restart;
     Ease _ease = kDefaultEase;
     bool _finishing = false;
+
+protected:
+    bool _startGiven = false;  // a value tween's start was set, not taken from its target
+
+private:
+    // Packed without gaps: every tween is one heap block, and a frame walks them all.
     std::uint32_t _generation = 0;
+    float _delay = 0;
     SequenceCore* _parent = nullptr;
     std::int64_t _cyclesDone = 0;
-    float _delay = 0;
     std::unique_ptr<ColdState> _cold;
 };
 

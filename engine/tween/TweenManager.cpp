@@ -26,6 +26,10 @@ void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
     _hook.Ensure();
 }
 
+namespace {
+constexpr std::size_t kLookAhead = 16;  // tweens
+}  // namespace
+
 void TweenManager::Update(float scaledDt, float unscaledDt) {
     if (_updating) return;  // a callback that steps the engine again does not re-enter
     _updating = true;
@@ -38,6 +42,16 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     std::size_t count = _tweens.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
+        // The tweens lie all over the heap and most steps are short: ask for the next ones'
+        // memory well before their turn, so that the wait for it overlaps with other steps.
+        if (i + kLookAhead < count) {
+            if (const TweenCore* ahead = _tweens[i + kLookAhead].get()) {
+                const char* bytes = reinterpret_cast<const char*>(ahead);
+                __builtin_prefetch(bytes, 0, 2);
+                __builtin_prefetch(bytes + 64, 0, 2);
+                __builtin_prefetch(bytes + 128, 0, 2);
+            }
+        }
         TweenCore* t = _tweens[i].get();
         bool keep = t && t->Step(t->IsRealTime() ? unscaledDt : scaledDt);
         // The step may have added tweens, moving the list: index again.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EscapedExceptions.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
@@ -558,6 +559,7 @@ TEST_F(TweenTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_FLOAT_EQ(value, 1) << "the throwing tween still ran to its end";
     EXPECT_FLOAT_EQ(other, 1);
     EXPECT_TRUE(Logged().Contains(LogLevel::Error, "Exception in tween OnUpdate: boom"));
+    EXPECT_EQ(EscapedExceptions::Count(), 2) << "one for each frame the callback threw in";
 }
 
 TEST_F(TweenTest, ExceptionInASetterKillsOnlyThatTween) {
@@ -568,6 +570,8 @@ TEST_F(TweenTest, ExceptionInASetterKillsOnlyThatTween) {
     EXPECT_FLOAT_EQ(other, 1);
     EXPECT_TRUE(Logged().Contains(LogLevel::Error, "Exception in tween update: bad"));
     EXPECT_EQ(Tween::ActiveCount(), 0);
+    EXPECT_EQ(EscapedExceptions::Count(), 1);
+    EXPECT_EQ(EscapedExceptions::Last(), "Exception in tween update: bad");
 }
 
 TEST_F(TweenTest, StaticResetKillsEverythingAndTweensWorkAgainAfterAnEngineReset) {

@@ -74,7 +74,6 @@ protected:
 
     T _start{};
     T _end{};
-    bool _startGiven = false;
 };
 
 }  // namespace engine

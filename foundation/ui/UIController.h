@@ -25,6 +25,10 @@ public:
         return dynamic_cast<T*>(Find(T::StaticType().fullName));
     }
 
+    // The registered panel whose type has this full name, or none (with the same warning), for
+    // callers that may not include the panel's own header.
+    PanelBase* GetByKey(const std::string& key) const { return Find(key); }
+
     // Hides every collected panel but `thisPanel` and the override panels, hidden ones again.
     void HidePanels(PanelBase* thisPanel);
     // Remembers the shown panel that comes last in the hierarchy; none shown: keeps the last.

@@ -8,6 +8,7 @@
 #include "phone/calls/CallScreenFeedback.h"
 #include "phone/calls/PanelVideoCall.h"
 #include "phone/chat/PanelChat.h"
+#include "phone/contacts/PanelNotification.h"
 #include "phone/devices/FlashlightController.h"
 
 RINGLET_DEFINE_TYPE(PanelIncomingCall, "PanelIncomingCall") {
@@ -41,6 +42,11 @@ void PanelIncomingCall::Show(Callback callBack) {
 void PanelIncomingCall::Hide(Callback callBack) {
     PanelBase::Hide(std::move(callBack));
     StopRingtone();
+}
+
+void PanelIncomingCall::HideNotificationBoard() {
+    if (auto* registry = UIController::I())
+        if (auto* notifications = registry->Get<PanelNotification>()) notifications->HideNotif();
 }
 
 void PanelIncomingCall::StopRingtone() {

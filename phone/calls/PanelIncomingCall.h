@@ -35,8 +35,8 @@ public:
     const AudioCueKey& Ringtone() const { return m_Audio; }
 
 private:
-    // Puts the fake-message banner away at once; there is no banner board in the scene yet.
-    void HideNotificationBoard() {}
+    // Puts the fake-message banner away at once.
+    void HideNotificationBoard();
     void StopRingtone();
 
     // (scene)

@@ -235,7 +235,9 @@ void PanelVideoCall::SwitchCam_OnClick() {
     CallScreenFeedback::Click();
     StopCamera();
     _isUseCamFront = !_isUseCamFront;
-    OpenCamera(_isUseCamFront);
+    // Without the permission there is no camera to switch to: the picture stays off, as after a
+    // refusal, instead of opening a camera the phone will not give.
+    if (engine::Permissions::HasUserAuthorized(engine::Permissions::kCamera)) OpenCamera(_isUseCamFront);
     CallScreenFeedback::LogButton("PanelVideoCall_SwitchCam");
 }
 

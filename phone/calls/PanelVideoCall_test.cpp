@@ -193,6 +193,11 @@ TEST_F(PanelVideoCallTest, ADeniedCameraLeavesTheCallWithoutAPictureUntilAskedAg
     EXPECT_FALSE(Active(kCamera));
     EXPECT_EQ(Timer(), "00:02");
     EXPECT_TRUE(Player()->IsPlaying());
+    Tap("Canvas/PanelVideoCall/Buttons/SwitchCam");  // nothing to switch to without the permission
+    Tap("Canvas/PanelVideoCall/Buttons/SwitchCam");
+    EXPECT_FALSE(call->WebCam());
+    EXPECT_FALSE(Active(kCamera));
+    EXPECT_EQ(Logged().Count(LogLevel::Error), 0);
     HangUp();
     BackFromEnd();
 

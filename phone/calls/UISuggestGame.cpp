@@ -1,0 +1,3 @@
+#include "phone/calls/UISuggestGame.h"
+
+RINGLET_DEFINE_TYPE(UISuggestGame, "UISuggestGame") { type.Field("uiGamePreviews", &UISuggestGame::uiGamePreviews); }
