@@ -11,10 +11,12 @@
 // shipped pace; each frame is timed on the wall clock. One iteration is one frame, and one
 // repetition is two minutes of app time: several notification rounds and four passes of the
 // zone's rotation, so the rare frames that do real work are in the figures with the idle ones.
+// A fake call rings for three seconds and is then declined between frames, as its user would,
+// which brings the home screen back.
 // The reported time is the mean frame; the counters give the budget share of the mean, and the
 // median, 99th percentile and longest frame of the repetition, with what the frames did: the
-// medium rectangles shown, the panels shown (a fake call opens the ringing screen), the share of
-// frames on the home screen and the warnings and errors logged.
+// medium rectangles shown, the fake messages and calls, the panels shown, the share of frames on
+// the home screen and the warnings and errors logged.
 //   build/bench/app/bench_app
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -47,7 +49,9 @@
 #include "foundation/events/EventChannels.h"
 #include "foundation/ui/PanelBase.h"
 #include "foundation/ui/UIController.h"
+#include "phone/calls/PanelIncomingCall.h"
 #include "phone/characters/Contants.h"
+#include "phone/contacts/PanelNotification.h"
 #include "phone/menu/MenuController.h"
 #include "phone/menu/PanelHome.h"
 
@@ -62,6 +66,8 @@ constexpr int kFramesPerRepetition = 60 * 120;
 constexpr double kSettleSeconds = 20;
 // The loading scene's texts, ads and fades take well under a minute of app time.
 constexpr int kMaxBootFrames = 60 * 60;
+// A fake call rings this long before the user declines it and is back on the home screen.
+constexpr int kRingFrames = 60 * 3;
 
 // The app as the host starts it on a later launch (the birth year was asked before), on the
 // manual clock, with its data in a folder of its own and the network reachable.
@@ -139,28 +145,39 @@ double Percentile(std::vector<double> sorted, double p) {
     return sorted[at];
 }
 
+// The home screen shows the centre medium rectangle and never asks for the bottom zone, and
+// the zone's rotation stands still while a centre one is shown. With the zone on, the frames
+// run as on a screen that keeps the centre one away and asks for the zone: the centre one is
+// hidden as the rating check hides it, then the zone is asked for as a chat screen asks.
+bool DriveBottomZone() {
+    IBottomAdZone* zone = AdsGate::BottomZone();
+    ICentreMrec* centre = AdsGate::CentreMrec();
+    if (!zone || !centre) return false;
+    centre->Hide();
+    zone->ShowBanner();
+    return true;
+}
+
 void BM_AppFrameOnHomeScreen(benchmark::State& state) {
     App app;
-    // The home screen shows the centre medium rectangle and never asks for the bottom zone, and
-    // the zone's rotation stands still while a centre one is shown. With the zone on, the frames
-    // run as on a screen that keeps the centre one away and asks for the zone: the centre one is
-    // hidden as the rating check hides it, then the zone is asked for as a chat screen asks.
-    if (state.range(0) != 0) {
-        IBottomAdZone* zone = AdsGate::BottomZone();
-        ICentreMrec* centre = AdsGate::CentreMrec();
-        if (!zone || !centre) {
-            state.SkipWithError("the game scene has no ad zones");
-            return;
-        }
-        centre->Hide();
-        zone->ShowBanner();
+    const bool driveZone = state.range(0) != 0;
+    if (driveZone && !DriveBottomZone()) {
+        state.SkipWithError("the game scene has no ad zones");
+        return;
+    }
+    UIController* ui = UIController::I();
+    PanelIncomingCall* ringing = ui->Get<PanelIncomingCall>();
+    PanelNotification* notifications = ui->Get<PanelNotification>();
+    if (!ringing || !notifications || !notifications->Board()) {
+        state.SkipWithError("the game scene has no ringing screen or no fake notifications");
+        return;
     }
     const int mrecShowsBefore = app.MrecShows();
     const int problemsBefore = app.Problems();
-    // A fake call opens the ringing screen over the home screen; the frames go on there.
     int panelShows = 0;
     PanelBase::OnEventShow += [&panelShows] { ++panelShows; };
-    int homeFrames = 0;
+    int homeFrames = 0, fakeMessages = 0, fakeCalls = 0, ringFrames = 0;
+    bool bannerShown = notifications->Board()->IsShow();
     std::vector<double> frames;
     frames.reserve(kFramesPerRepetition);
     for (auto _ : state) {
@@ -169,7 +186,20 @@ void BM_AppFrameOnHomeScreen(benchmark::State& state) {
         const double seconds = std::chrono::duration<double>(Wall::now() - start).count();
         state.SetIterationTime(seconds);
         frames.push_back(seconds);
+
+        // Between frames, untimed: what the frame did, and the user's answer to a fake call.
         homeFrames += App::HomeShown() ? 1 : 0;
+        const bool shown = notifications->Board()->IsShow();
+        fakeMessages += shown && !bannerShown ? 1 : 0;
+        bannerShown = shown;
+        if (!ringing->IsShow()) continue;
+        if (ringFrames++ == 0) ++fakeCalls;
+        if (ringFrames < kRingFrames) continue;
+        // Declined: the ringing screen goes back to the home screen, whose centre medium
+        // rectangle takes the bottom zone's place again.
+        ringing->CallOffOnClick();
+        ringFrames = 0;
+        if (driveZone) DriveBottomZone();
     }
     // The app's frame reaches outside this file only through the engine; keep its result alive.
     benchmark::DoNotOptimize(engine::World::Get().ActiveScene());
@@ -181,9 +211,11 @@ void BM_AppFrameOnHomeScreen(benchmark::State& state) {
     state.counters["p99_us"] = 1e6 * Percentile(frames, 0.99);
     state.counters["max_us"] = 1e6 * Percentile(frames, 1.0);
     state.counters["mrec_shows"] = app.MrecShows() - mrecShowsBefore;
-    state.counters["log_problems"] = app.Problems() - problemsBefore;
+    state.counters["fake_messages"] = fakeMessages;
+    state.counters["fake_calls"] = fakeCalls;
     state.counters["panel_shows"] = panelShows;
     state.counters["home_frames_pct"] = 100.0 * homeFrames / static_cast<double>(frames.size());
+    state.counters["log_problems"] = app.Problems() - problemsBefore;
 }
 BENCHMARK(BM_AppFrameOnHomeScreen)
     ->ArgName("bottom_zone")
