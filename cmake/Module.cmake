@@ -7,6 +7,12 @@ target_compile_options(ringlet_options INTERFACE -Wall -Wextra -Wpedantic -Wshad
 if(RINGLET_WERROR)
   target_compile_options(ringlet_options INTERFACE -Werror)
 endif()
+# GCC 12 at -O3 reports overlapping copies inside libstdc++'s own string code for plain uses
+# such as "-" + text (a known false positive of that compiler, fixed in later releases); the
+# sanitizer build still checks the copies it intercepts for overlap at run time.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(ringlet_options INTERFACE -Wno-restrict)
+endif()
 if(RINGLET_SANITIZE)
   target_compile_options(ringlet_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
