@@ -26,7 +26,6 @@ struct HttpsClient::Job {
     Completion onDone;
     CancellationToken token;
     std::uint64_t cancelRegistration = 0;
-    std::string logUrl;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
@@ -36,6 +35,9 @@ struct HttpsClient::Job {
     // The clock's real time before which the answer is not handed over (a slow peer).
     double notBefore = 0;
     char error[CURL_ERROR_SIZE] = {};
+
+    // The address as logs and errors show it; only a request that goes wrong needs it.
+    std::string LogUrl() const { return Url::ForLog(request.url); }
 
     ~Job() {
         if (easy) curl_easy_cleanup(easy);
@@ -174,17 +176,18 @@ std::shared_ptr<HttpsOperation> HttpsClient::Get(HttpsRequest request, Cancellat
     auto job = std::make_unique<Job>();
     auto op = job->op = std::make_shared<HttpsOperation>();
     job->onDone = std::move(onDone);
-    job->logUrl = Url::ForLog(request.url);
     job->request = std::move(request);
     if (token.IsCancellationRequested()) {
         op->_cancelled = true;
         return op;
     }
     job->token = token;
-    job->cancelRegistration = token.Register([weakOp = std::weak_ptr(op), weakCore = std::weak_ptr(_core)] {
-        if (auto o = weakOp.lock()) o->_cancelled = true;
-        if (auto core = weakCore.lock()) core->Wake();
-    });
+    if (token.CanBeCanceled()) {
+        job->cancelRegistration = token.Register([weakOp = std::weak_ptr(op), weakCore = std::weak_ptr(_core)] {
+            if (auto o = weakOp.lock()) o->_cancelled = true;
+            if (auto core = weakCore.lock()) core->Wake();
+        });
+    }
     if (std::optional<HttpsResult> failure = ApplyPeerConditions(*job)) {
         Log::Warning(failure->error);
         Deliver(*job, std::move(*failure));
@@ -201,7 +204,7 @@ std::shared_ptr<HttpsOperation> HttpsClient::Get(HttpsRequest request, Cancellat
 std::optional<HttpsResult> HttpsClient::ApplyPeerConditions(Job& job) {
     const PeerConditions peer = PeerConditions::Current();
     if (peer.state == PeerConditions::State::Up) return std::nullopt;
-    const std::string failed = "HTTPS GET " + job.logUrl + " failed: ";
+    const std::string failed = "HTTPS GET " + job.LogUrl() + " failed: ";
     switch (peer.state) {
         case PeerConditions::State::Up: return std::nullopt;
         case PeerConditions::State::Down:
@@ -337,8 +340,9 @@ std::string HttpsClient::PointAt(CURL* easy, Job* job) {
 void HttpsClient::Run() {
     Core& core = *_core;
     std::vector<std::unique_ptr<Job>> active;
+    // Swapped with the queue and emptied each time, so that neither side allocates for it again.
+    std::vector<std::unique_ptr<Job>> fresh;
     while (!core.stopping) {
-        std::vector<std::unique_ptr<Job>> fresh;
         {
             std::lock_guard lock(core.mutex);
             fresh.swap(core.incoming);
@@ -348,13 +352,14 @@ void HttpsClient::Run() {
         for (auto& job : fresh) {
             if (job->op->IsCancelled()) continue;
             if (std::string problem = Prepare(*job); !problem.empty()) {
-                std::string error = "HTTPS GET " + job->logUrl + " not sent: " + problem;
+                std::string error = "HTTPS GET " + job->LogUrl() + " not sent: " + problem;
                 Deliver(*job, {HttpsOutcome::Fault, 0, {}, std::move(error)});
                 continue;
             }
             curl_multi_add_handle(core.multi, job->easy);
             active.push_back(std::move(job));
         }
+        fresh.clear();
         // Removing a handle mid-transfer closes its connection; a queued one never connects.
         std::erase_if(active, [&](const std::unique_ptr<Job>& job) {
             if (!job->op->IsCancelled()) return false;
@@ -380,7 +385,7 @@ void HttpsClient::Run() {
             if (job->tooLarge) {
                 result.outcome = HttpsOutcome::TooLarge;
                 result.status = static_cast<int>(status);
-                result.error = "HTTPS GET " + job->logUrl + " stopped: the answer is larger than " +
+                result.error = "HTTPS GET " + job->LogUrl() + " stopped: the answer is larger than " +
                                std::to_string(job->maxBodyBytes) + " bytes";
                 Log::Warning(result.error);
             } else if (code == CURLE_OK || job->stoppedAfterHead) {
@@ -389,7 +394,7 @@ void HttpsClient::Run() {
                 if (status == 200) result.body = std::move(job->body);
             } else {
                 result.outcome = HttpsOutcome::TransportFailure;
-                result.error = "HTTPS GET " + job->logUrl + " failed: " +
+                result.error = "HTTPS GET " + job->LogUrl() + " failed: " +
                                (job->error[0] ? job->error : curl_easy_strerror(code));
                 Log::Warning(result.error);
             }
