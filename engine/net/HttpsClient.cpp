@@ -20,12 +20,12 @@
 namespace engine {
 
 struct HttpsClient::Job {
+    // Kept until the end: a transfer that ends cleanly is kept with the settings it was made for.
     HttpsRequest request;
     std::shared_ptr<HttpsOperation> op;
     Completion onDone;
     CancellationToken token;
     std::uint64_t cancelRegistration = 0;
-    std::string logUrl;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
@@ -36,22 +36,49 @@ struct HttpsClient::Job {
     double notBefore = 0;
     char error[CURL_ERROR_SIZE] = {};
 
+    // The address as logs and errors show it; only a request that goes wrong needs it.
+    std::string LogUrl() const { return Url::ForLog(request.url); }
+
     ~Job() {
         if (easy) curl_easy_cleanup(easy);
         curl_slist_free_all(headers);
     }
 };
 
+namespace {
+
+// A transfer that ended cleanly, still set up for the request it ran: a request with the same
+// settings only points it at its own job, as a handle performed again would be.
+struct IdleTransfer {
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    HttpsRequest settings;
+};
+
+bool SameTransferSettings(const HttpsRequest& a, const HttpsRequest& b) {
+    return a.url == b.url && a.headers == b.headers && a.certificate.pkcs12 == b.certificate.pkcs12 &&
+           a.certificate.password == b.certificate.password && a.options.caFile == b.options.caFile &&
+           a.options.connectTimeoutSeconds == b.options.connectTimeoutSeconds &&
+           a.options.totalTimeoutSeconds == b.options.totalTimeoutSeconds;
+}
+
+}  // namespace
+
 // What the worker shares with Get() and with cancellation callbacks, which may outlive the client.
 struct HttpsClient::Core {
     std::mutex mutex;
     std::vector<std::unique_ptr<Job>> incoming;
     std::atomic<bool> stopping{false};
+    // Set while the worker, with nothing in flight, sleeps on `workArrived` instead of in
+    // libcurl: waking a thread there costs less than a write to the multi handle's wake-up
+    // socket and its read on the other side. Guarded by `mutex`.
+    bool parked = false;
+    std::condition_variable workArrived;
     CURLM* multi = curl_multi_init();
     // The worker's alone: transfers done with, kept for the next requests (setting up a fresh
-    // one costs more than resetting), and the last certificate that opened, so that a run of
+    // one costs more than reusing), and the last certificate that opened, so that a run of
     // requests with the same one does not even look it up.
-    std::vector<CURL*> idle;
+    std::vector<IdleTransfer> idle;
     ClientCertificate lastOpened;
     // Completions posted to the main thread so far, for WaitForHandOver.
     std::mutex handOverMutex;
@@ -59,8 +86,24 @@ struct HttpsClient::Core {
     std::uint64_t handOvers = 0;
 
     ~Core() {
-        for (CURL* e : idle) curl_easy_cleanup(e);
+        for (IdleTransfer& t : idle) {
+            curl_easy_cleanup(t.easy);
+            curl_slist_free_all(t.headers);
+        }
         curl_multi_cleanup(multi);
+    }
+
+    // Gets the worker to look at its queue and its transfers, wherever it sleeps.
+    void Wake() {
+        bool sleepsHere = false;
+        {
+            std::lock_guard lock(mutex);
+            sleepsHere = parked;
+        }
+        if (sleepsHere)
+            workArrived.notify_one();
+        else
+            curl_multi_wakeup(multi);
     }
 };
 
@@ -102,7 +145,11 @@ HttpsClient::HttpsClient() {
 }
 
 HttpsClient::~HttpsClient() {
-    _core->stopping = true;
+    {
+        std::lock_guard lock(_core->mutex);
+        _core->stopping = true;
+    }
+    _core->workArrived.notify_one();
     curl_multi_wakeup(_core->multi);
     _worker.join();
     std::lock_guard lock(_core->mutex);
@@ -129,33 +176,35 @@ std::shared_ptr<HttpsOperation> HttpsClient::Get(HttpsRequest request, Cancellat
     auto job = std::make_unique<Job>();
     auto op = job->op = std::make_shared<HttpsOperation>();
     job->onDone = std::move(onDone);
-    job->logUrl = Url::ForLog(request.url);
     job->request = std::move(request);
     if (token.IsCancellationRequested()) {
         op->_cancelled = true;
         return op;
     }
     job->token = token;
-    job->cancelRegistration = token.Register([weakOp = std::weak_ptr(op), weakCore = std::weak_ptr(_core)] {
-        if (auto o = weakOp.lock()) o->_cancelled = true;
-        if (auto core = weakCore.lock()) curl_multi_wakeup(core->multi);
-    });
+    if (token.CanBeCanceled()) {
+        job->cancelRegistration = token.Register([weakOp = std::weak_ptr(op), weakCore = std::weak_ptr(_core)] {
+            if (auto o = weakOp.lock()) o->_cancelled = true;
+            if (auto core = weakCore.lock()) core->Wake();
+        });
+    }
     if (std::optional<HttpsResult> failure = ApplyPeerConditions(*job)) {
         Log::Warning(failure->error);
-        Deliver(std::move(job), std::move(*failure));
+        Deliver(*job, std::move(*failure));
         return op;
     }
     {
         std::lock_guard lock(_core->mutex);
         _core->incoming.push_back(std::move(job));
     }
-    curl_multi_wakeup(_core->multi);
+    _core->Wake();
     return op;
 }
 
 std::optional<HttpsResult> HttpsClient::ApplyPeerConditions(Job& job) {
     const PeerConditions peer = PeerConditions::Current();
-    const std::string failed = "HTTPS GET " + job.logUrl + " failed: ";
+    if (peer.state == PeerConditions::State::Up) return std::nullopt;
+    const std::string failed = "HTTPS GET " + job.LogUrl() + " failed: ";
     switch (peer.state) {
         case PeerConditions::State::Up: return std::nullopt;
         case PeerConditions::State::Down:
@@ -184,10 +233,22 @@ std::string HttpsClient::Prepare(Job& job) {
         core.lastOpened = certificate;
     }
 
+    job.maxBodyBytes = request.options.maxAnswerBytes;
+    auto same = std::find_if(core.idle.rbegin(), core.idle.rend(),
+                             [&](const IdleTransfer& t) { return SameTransferSettings(t.settings, request); });
+    if (same != core.idle.rend()) {
+        job.easy = same->easy;
+        job.headers = same->headers;
+        core.idle.erase(std::next(same).base());
+        return PointAt(job.easy, &job);
+    }
     if (core.idle.empty()) {
         job.easy = curl_easy_init();
     } else {
-        job.easy = core.idle.back();
+        IdleTransfer& last = core.idle.back();
+        job.easy = last.easy;
+        curl_easy_reset(job.easy);
+        curl_slist_free_all(last.headers);
         core.idle.pop_back();
     }
     CURL* e = job.easy;
@@ -199,7 +260,6 @@ std::string HttpsClient::Prepare(Job& job) {
 
     const auto& cert = request.certificate;
     curl_blob blob{const_cast<std::uint8_t*>(cert.pkcs12.data()), cert.pkcs12.size(), CURL_BLOB_COPY};
-    job.maxBodyBytes = request.options.maxAnswerBytes;
     // Bytes that would pass the cap are refused before they are kept: returning less than was
     // given ends the transfer, and the body never holds more than the cap. The cap also keeps
     // each call short, which the total time-out relies on: libcurl reads its clock only between
@@ -245,7 +305,6 @@ std::string HttpsClient::Prepare(Job& job) {
     };
     set(CURLOPT_URL, request.url.c_str());
     set(CURLOPT_HTTPGET, 1L);
-    set(CURLOPT_HTTPHEADER, job.headers);
     set(CURLOPT_PROTOCOLS_STR, "https");
     set(CURLOPT_PROXY, "");  // an empty proxy also overrides https_proxy and friends
     set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
@@ -258,12 +317,22 @@ std::string HttpsClient::Prepare(Job& job) {
     set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.options.connectTimeoutSeconds));
     set(CURLOPT_TIMEOUT_MS, Milliseconds(request.options.totalTimeoutSeconds));
     set(CURLOPT_NOSIGNAL, 1L);
-    set(CURLOPT_ERRORBUFFER, job.error);
     set(CURLOPT_WRITEFUNCTION, onBody);
-    set(CURLOPT_WRITEDATA, &job);
     set(CURLOPT_HEADERFUNCTION, onHeader);
-    set(CURLOPT_HEADERDATA, &job);
-    set(CURLOPT_PRIVATE, &job);
+    set(CURLOPT_HTTPHEADER, job.headers);
+    if (rc != CURLE_OK) return std::string("cannot set up the transfer: ") + curl_easy_strerror(rc);
+    return PointAt(e, &job);
+}
+
+std::string HttpsClient::PointAt(CURL* easy, Job* job) {
+    CURLcode rc = CURLE_OK;
+    auto set = [&](CURLoption option, void* value) {
+        if (rc == CURLE_OK) rc = curl_easy_setopt(easy, option, value);
+    };
+    set(CURLOPT_ERRORBUFFER, job ? job->error : nullptr);
+    set(CURLOPT_WRITEDATA, job);
+    set(CURLOPT_HEADERDATA, job);
+    set(CURLOPT_PRIVATE, job);
     if (rc != CURLE_OK) return std::string("cannot set up the transfer: ") + curl_easy_strerror(rc);
     return {};
 }
@@ -271,8 +340,9 @@ std::string HttpsClient::Prepare(Job& job) {
 void HttpsClient::Run() {
     Core& core = *_core;
     std::vector<std::unique_ptr<Job>> active;
+    // Swapped with the queue and emptied each time, so that neither side allocates for it again.
+    std::vector<std::unique_ptr<Job>> fresh;
     while (!core.stopping) {
-        std::vector<std::unique_ptr<Job>> fresh;
         {
             std::lock_guard lock(core.mutex);
             fresh.swap(core.incoming);
@@ -282,14 +352,14 @@ void HttpsClient::Run() {
         for (auto& job : fresh) {
             if (job->op->IsCancelled()) continue;
             if (std::string problem = Prepare(*job); !problem.empty()) {
-                std::string error = "HTTPS GET " + job->logUrl + " not sent: " + problem;
-                Deliver(std::move(job), {HttpsOutcome::Fault, 0, {}, std::move(error)});
+                std::string error = "HTTPS GET " + job->LogUrl() + " not sent: " + problem;
+                Deliver(*job, {HttpsOutcome::Fault, 0, {}, std::move(error)});
                 continue;
             }
-            job->request = {};  // libcurl holds its own copy of the certificate and password
             curl_multi_add_handle(core.multi, job->easy);
             active.push_back(std::move(job));
         }
+        fresh.clear();
         // Removing a handle mid-transfer closes its connection; a queued one never connects.
         std::erase_if(active, [&](const std::unique_ptr<Job>& job) {
             if (!job->op->IsCancelled()) return false;
@@ -308,7 +378,6 @@ void HttpsClient::Run() {
             if (it == active.end()) continue;
             std::unique_ptr<Job> job = std::move(*it);
             active.erase(it);
-            curl_multi_remove_handle(core.multi, easy);
 
             HttpsResult result;
             long status = 0;
@@ -316,7 +385,7 @@ void HttpsClient::Run() {
             if (job->tooLarge) {
                 result.outcome = HttpsOutcome::TooLarge;
                 result.status = static_cast<int>(status);
-                result.error = "HTTPS GET " + job->logUrl + " stopped: the answer is larger than " +
+                result.error = "HTTPS GET " + job->LogUrl() + " stopped: the answer is larger than " +
                                std::to_string(job->maxBodyBytes) + " bytes";
                 Log::Warning(result.error);
             } else if (code == CURLE_OK || job->stoppedAfterHead) {
@@ -325,19 +394,32 @@ void HttpsClient::Run() {
                 if (status == 200) result.body = std::move(job->body);
             } else {
                 result.outcome = HttpsOutcome::TransportFailure;
-                result.error = "HTTPS GET " + job->logUrl + " failed: " +
+                result.error = "HTTPS GET " + job->LogUrl() + " failed: " +
                                (job->error[0] ? job->error : curl_easy_strerror(code));
                 Log::Warning(result.error);
             }
+            // Handed over before the handle is taken out of the multi handle and put away, so
+            // that the main thread is on its way while the worker tidies up. The job stays
+            // alive until then: the handle still points into it.
+            Deliver(*job, std::move(result));
+            curl_multi_remove_handle(core.multi, easy);
             // Only a transfer that ended cleanly leaves a handle fit for another: one that
             // failed or was stopped keeps state that a reset does not clear.
-            if (code == CURLE_OK && core.idle.size() < static_cast<std::size_t>(MaxConnectionsPerHost)) {
-                curl_easy_reset(easy);  // it pointed into the job, which goes now
-                core.idle.push_back(std::exchange(job->easy, nullptr));
+            if (code == CURLE_OK && core.idle.size() < static_cast<std::size_t>(MaxConnectionsPerHost) &&
+                PointAt(easy, nullptr).empty()) {  // it pointed into the job, which goes now
+                core.idle.push_back({std::exchange(job->easy, nullptr), std::exchange(job->headers, nullptr),
+                                     std::move(job->request)});
             }
-            Deliver(std::move(job), std::move(result));
         }
-        curl_multi_poll(core.multi, nullptr, 0, 1000, nullptr);
+        if (active.empty()) {
+            // Nothing for libcurl to watch: sleep where Get() wakes the worker the cheapest way.
+            std::unique_lock lock(core.mutex);
+            core.parked = true;
+            core.workArrived.wait(lock, [&] { return !core.incoming.empty() || core.stopping; });
+            core.parked = false;
+        } else {
+            curl_multi_poll(core.multi, nullptr, 0, 1000, nullptr);
+        }
     }
     for (auto& job : active) {
         job->op->_cancelled = true;
@@ -371,7 +453,7 @@ struct HttpsClient::Handover {
     static void Run(std::shared_ptr<Handover>& h) {
         auto core = h->weakCore.lock();
         if (!core || core->stopping) h->op->_cancelled = true;
-        if (!h->op->IsCancelled() && Time::RealTimeExact() < h->notBefore) {
+        if (!h->op->IsCancelled() && h->notBefore > 0 && Time::RealTimeExact() < h->notBefore) {
             Post(std::move(h));  // the main-thread queue runs it again in the next frame
             return;
         }
@@ -384,15 +466,15 @@ struct HttpsClient::Handover {
     }
 };
 
-void HttpsClient::Deliver(std::unique_ptr<Job> job, HttpsResult result) {
+void HttpsClient::Deliver(Job& job, HttpsResult result) {
     auto h = std::make_shared<Handover>();
-    h->op = job->op;
-    h->onDone = std::move(job->onDone);
+    h->op = job.op;
+    h->onDone = std::move(job.onDone);
     h->result = std::move(result);
-    h->token = job->token;
-    h->registration = job->cancelRegistration;
+    h->token = job.token;
+    h->registration = job.cancelRegistration;
     h->weakCore = _core;
-    h->notBefore = job->notBefore;
+    h->notBefore = job.notBefore;
     Handover::Post(std::move(h));
     {
         std::lock_guard lock(_core->handOverMutex);

@@ -50,8 +50,12 @@ private:
     // sending, or none (the request goes out, its answer held back while the peer is slow).
     static std::optional<HttpsResult> ApplyPeerConditions(Job& job);
     std::string Prepare(Job& job);
+    // Sets the options that point into a job (none: null); the others stay as they were set.
+    static std::string PointAt(void* easy, Job* job);
     void Run();
-    void Deliver(std::unique_ptr<Job> job, HttpsResult result);
+    // Hands the result and the job's completion to the main thread; the job itself is the
+    // caller's to drop.
+    void Deliver(Job& job, HttpsResult result);
 
     std::shared_ptr<Core> _core;
     std::uint64_t _handOversSeen = 0;

@@ -373,6 +373,53 @@ TEST_F(HttpsClientTest, ARequestAfterOneThatEndedBadlyIsAnsweredWhole) {
     }
 }
 
+// A kept transfer serves the next request with that request's own address, headers, trust store
+// and certificate: whatever differs from the one before goes out as given, the connection kept
+// only while the two match.
+TEST_F(HttpsClientTest, EachRequestOnAKeptTransferGoesOutAsItsOwn) {
+    const auto host = "Host: 127.0.0.1:" + std::to_string(backend->Port());
+    const auto legacy = DevCerts::ReadBytes(DevCerts::Path("cert-legacy.pfx"));
+    struct Case {
+        const char* name;
+        std::string target;
+        std::vector<std::string> headers;
+        std::string caFile;  // "-": the test's CA
+        std::vector<std::uint8_t> pkcs12;  // empty: the usual bundle
+        bool ok;
+        int connections;  // accepted so far, after this request
+    } cases[] = {
+        {"first", "/chat?prompt=a", ChatHeaders, "-", {}, true, 1},
+        {"same again", "/chat?prompt=a", ChatHeaders, "-", {}, true, 1},
+        {"other headers", "/chat?prompt=a", {"X-Only: 1"}, "-", {}, true, 1},
+        {"other address", "/chat?prompt=b", ChatHeaders, "-", {}, true, 1},
+        {"the system's trust store", "/chat?prompt=b", ChatHeaders, "", {}, false, 2},
+        {"back to the first", "/chat?prompt=a", ChatHeaders, "-", {}, true, 2},
+        {"another certificate", "/chat?prompt=a", ChatHeaders, "-", legacy, true, 3},
+    };
+    std::size_t received = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = Request(c.target);
+        request.headers = c.headers;
+        if (c.caFile != "-") request.options.caFile = c.caFile;
+        if (!c.pkcs12.empty()) request.certificate.pkcs12 = c.pkcs12;
+        auto result = Send(request);
+        EXPECT_EQ(result.IsOk(), c.ok) << result.error;
+        auto requests = backend->Requests();
+        if (c.ok) {
+            ASSERT_EQ(requests.size(), ++received);
+            EXPECT_EQ(requests.back().requestLine, "GET " + c.target + " HTTP/1.1");
+            std::vector<std::string> expected = {host};
+            expected.insert(expected.end(), c.headers.begin(), c.headers.end());
+            EXPECT_EQ(requests.back().headerLines, expected);
+        } else {
+            EXPECT_EQ(result.outcome, HttpsOutcome::TransportFailure);
+            EXPECT_EQ(requests.size(), received);
+        }
+        EXPECT_EQ(backend->AcceptedConnections(), c.connections);
+    }
+}
+
 // A loop with nothing else to do sleeps until an answer is handed over, each one once.
 TEST_F(HttpsClientTest, WaitForHandOverReturnsOncePerHandedOverCompletion) {
     EXPECT_FALSE(client.WaitForHandOver(0.05));
