@@ -38,7 +38,16 @@ public:
 
     // Appends every entry due at `now` (due <= now) to `out`, by (due, order).
     void TakeDue(double now, std::vector<Entry>& out) {
-        if (_incomingSize > 0) AddIncoming();
+        if (_incomingSize > 0) {
+            // Nothing else waits and all that came in is due, in order (every frame of routines
+            // that wait a frame's time): it goes out as it came in, without a run between.
+            if (_runs.empty() && _incomingSorted && _incoming[_incomingSize - 1].due <= now) {
+                out.insert(out.end(), _incoming.get(), _incoming.get() + _incomingSize);
+                _incomingSize = 0;
+                return;
+            }
+            AddIncoming();
+        }
         if (!(now >= _earliest)) return;
         const std::size_t start = out.size();
         int contributing = 0;

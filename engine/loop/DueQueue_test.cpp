@@ -56,6 +56,36 @@ TEST(DueQueueTest, HandsOutDueItemsByTimeThenOrder) {
     }
 }
 
+// Taken in the frame they were pushed, with or without earlier items waiting: a batch that
+// is all due and in order goes straight out; any other keeps the same order rules.
+TEST(DueQueueTest, ABatchTakenAtOnceKeepsTheOrderRules) {
+    struct Case {
+        const char* label;
+        std::vector<std::tuple<double, std::uint64_t, int>> waiting;  // pushed and sorted in first
+        std::vector<std::tuple<double, std::uint64_t, int>> batch;
+        double now;
+        std::vector<int> expected;
+        std::size_t left;
+    };
+    const Case cases[] = {
+        {"all due, in order", {}, {{1, 0, 10}, {1, 1, 11}, {2, 2, 22}}, 2, {10, 11, 22}, 0},
+        {"all due, ties pushed in reverse", {}, {{1, 2, 12}, {1, 1, 11}, {1, 0, 10}}, 1, {10, 11, 12}, 0},
+        {"all due, later time pushed first", {}, {{2, 0, 20}, {1, 1, 11}}, 2, {11, 20}, 0},
+        {"in order, the last not yet due", {}, {{1, 0, 10}, {1, 1, 11}, {3, 2, 32}}, 2, {10, 11}, 1},
+        {"in order, an earlier item waiting", {{1.5, 0, 15}}, {{1, 1, 11}, {2, 2, 22}}, 2, {11, 15, 22}, 0},
+        {"in order, an item not yet due waiting", {{9, 0, 90}}, {{1, 1, 11}, {1, 2, 12}}, 2, {11, 12}, 1},
+    };
+    for (const Case& c : cases) {
+        Queue q;
+        for (auto [due, order, item] : c.waiting) q.Push(due, order, item);
+        EXPECT_TRUE(Take(q, -1).empty()) << c.label;
+        for (auto [due, order, item] : c.batch) q.Push(due, order, item);
+        EXPECT_EQ(Take(q, c.now), c.expected) << c.label;
+        EXPECT_EQ(q.Size(), c.left) << c.label;
+        EXPECT_TRUE(Take(q, c.now).empty()) << c.label << ": handed out twice";
+    }
+}
+
 TEST(DueQueueTest, ADueTimeThatIsNotANumberNeverComes) {
     Queue q;
     q.Push(std::nan(""), 0, 1);

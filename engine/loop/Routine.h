@@ -108,11 +108,9 @@ struct RoutineState {
     // routines needs no list.
     std::coroutine_handle<> top;
     Scheduler* scheduler = nullptr;  // the one that started it
-    double deadline = 0;          // game or real seconds, by the wait's kind
-    std::int64_t waitFrame = 0;   // frame in which the wait began
+    std::int64_t waitFrame = 0;      // frame in which a wait filed out of line began
     std::uint64_t order = 0;      // when it started: routines due together resume by it
     std::size_t slot = 0;         // its place in the scheduler's list
-    bool waiting = false;
     bool queued = false;          // held by one of the scheduler's wait lists
     bool running = false;
     bool stopped = false;
@@ -184,9 +182,18 @@ struct Routine::promise_type {
         if (state) state->TakeWait(std::move(w));
         return {state};
     }
-    WaitAwaiter await_transform(PlainWait w) {
+    // A plain wait keeps its own copy, so that filing it reads the kind and length the
+    // routine's code gave (known where it is written) rather than reading them back.
+    struct PlainWaitAwaiter {
+        RoutineState* state;
+        PlainWait wait;
+        bool await_ready() noexcept { return false; }
+        inline void await_suspend(Handle) noexcept;
+        void await_resume() noexcept {}
+    };
+    PlainWaitAwaiter await_transform(PlainWait w) {
         if (state) state->TakeWait(w);
-        return {state};
+        return {state, w};
     }
 
     // co_await on a nested routine: it runs at once, and this one goes on when it ends.

@@ -74,15 +74,24 @@ void Scheduler::Resume(RoutineState* state) {
     }
 }
 
+// A routine that came back from a resume stopped or at its end.
+void Scheduler::Finish(RoutineState* s) {
+    s->DestroyFrames();
+    s->done = true;
+    ReleaseIfFinished(s);
+}
+
 void Scheduler::ParkElsewhere(RoutineState& s) {
+    s.waitFrame = _time.frameCount;
     switch (s.wait.kind) {
         case RoutineWait::Kind::GameSeconds:
         case RoutineWait::Kind::RealSeconds:
             // Begun before this frame's routines phase, so it may not end in it: it joins its
             // queue after the phase. Everything in the queues may end in the next phase.
-            s.deadline = (s.wait.kind == RoutineWait::Kind::GameSeconds ? _time.gameTime : _time.realTime) +
-                         s.wait.seconds;
-            _held.push_back({s.deadline, s.order, &s});
+            _held.push_back(
+                {(s.wait.kind == RoutineWait::Kind::GameSeconds ? _time.gameTime : _time.realTime) +
+                     s.wait.seconds,
+                 s.order, &s});
             break;
         case RoutineWait::Kind::EndOfFrame:
             _endOfFrame.push_back({s.order, &s});
@@ -117,7 +126,6 @@ void Scheduler::Wake(RoutineState* s) {
         ReleaseIfFinished(s);
         return;
     }
-    s->waiting = false;
     Resume(s);
     ReleaseIfFinished(s);
 }
@@ -185,9 +193,14 @@ void Scheduler::CollectDueTimed(std::int64_t frame, std::vector<TimedWaits::Entr
             }
         }
     }
+    const std::size_t start = due.size();
     _gameWaits.TakeDue(_time.gameTime, due);
+    const std::size_t realStart = due.size();
     _realWaits.TakeDue(_time.realTime, due);
-    SortByOrder(due);
+    // Each queue hands out by (due, order): the waits of one queue that fall due at one time
+    // are in start order already; anything else is put in it.
+    const bool oneQueue = realStart == start || realStart == due.size();
+    if (due.size() - start > 1 && !(oneQueue && due[start].due == due.back().due)) SortByOrder(due);
 }
 
 void Scheduler::TakePolled(std::vector<Waiting>& polled) {
@@ -242,15 +255,19 @@ void Scheduler::RunRoutines() {
         const std::uint64_t until = j < polled.size() ? polled[j].order : UINT64_MAX;
         for (; next != end && next->order < until; ++next) {
             RoutineState* s = next->item;
-            if (s->done || s->stopped) {
+            if (s->done || s->stopped || !s->HasFrames()) [[unlikely]] {
                 Unqueue(*s);
                 ReleaseIfFinished(s);
                 continue;
             }
             s->queued = false;
-            s->waiting = false;
-            Resume(s);
-            ReleaseIfFinished(s);
+            s->running = true;
+            s->top.resume();
+            s->running = false;
+            // Still going and waiting again (filed by its wait): nothing more to do.
+            if (s->stopped || !s->HasFrames()) [[unlikely]] {
+                Finish(s);
+            }
         }
         if (j == polled.size()) break;
         const Waiting w = polled[j++];

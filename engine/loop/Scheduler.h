@@ -43,8 +43,10 @@ public:
 
 private:
     friend struct Routine::promise_type::WaitAwaiter;
-    // A routine suspends on the wait in its state: it is filed where that wait is checked.
-    void Park(RoutineState& state);
+    friend struct Routine::promise_type::PlainWaitAwaiter;
+    // A routine suspends on the wait in its state (`kind` and `seconds` are that wait's): it is
+    // filed where that wait is checked.
+    void Park(RoutineState& state, RoutineWait::Kind kind, double seconds);
     void ParkElsewhere(RoutineState& state);
 
     // A routine on one of the wait lists, with its start order.
@@ -61,6 +63,7 @@ private:
     void StopState(RoutineState* s);
     void Unqueue(RoutineState& s);
     void Wake(RoutineState* s);
+    void Finish(RoutineState* s);
     void ReleaseIfFinished(RoutineState* s);
     void Release(RoutineState* s);
     bool Owns(const RoutineState* s) const;
@@ -110,16 +113,15 @@ private:
 
 // Inline: every wait of every routine goes through here. The common case, a timed wait begun
 // in or after the routines phase, goes straight to its queue; the rest is filed out of line.
-[[gnu::always_inline]] inline void Scheduler::Park(RoutineState& s) {
-    s.waiting = true;
+// (Only the waits filed out of line read the frame a wait began in.)
+[[gnu::always_inline]] inline void Scheduler::Park(RoutineState& s, RoutineWait::Kind kind,
+                                                   double seconds) {
     s.queued = true;
-    s.waitFrame = _time.frameCount;
-    const RoutineWait::Kind kind = s.wait.kind;
     if ((kind == RoutineWait::Kind::GameSeconds || kind == RoutineWait::Kind::RealSeconds) &&
-        s.waitFrame <= _passFrame) [[likely]] {
+        _time.frameCount <= _passFrame) [[likely]] {
         const bool game = kind == RoutineWait::Kind::GameSeconds;
-        s.deadline = (game ? _time.gameTime : _time.realTime) + s.wait.seconds;
-        (game ? _gameWaits : _realWaits).Push(s.deadline, s.order, &s);
+        (game ? _gameWaits : _realWaits)
+            .Push((game ? _time.gameTime : _time.realTime) + seconds, s.order, &s);
         return;
     }
     ParkElsewhere(s);
@@ -128,7 +130,13 @@ private:
 // A stopped routine is filed nowhere: it ends as its resume returns (and its scheduler may be
 // gone, after a reset).
 [[gnu::always_inline]] inline void Routine::promise_type::WaitAwaiter::await_suspend(Handle) noexcept {
-    if (state && !state->stopped && state->scheduler) state->scheduler->Park(*state);
+    if (state && !state->stopped && state->scheduler)
+        state->scheduler->Park(*state, state->wait.kind, state->wait.seconds);
+}
+[[gnu::always_inline]] inline void Routine::promise_type::PlainWaitAwaiter::await_suspend(
+    Handle) noexcept {
+    if (state && !state->stopped && state->scheduler)
+        state->scheduler->Park(*state, wait.kind, wait.seconds);
 }
 
 }  // namespace engine

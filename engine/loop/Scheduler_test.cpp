@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EscapedExceptions.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Routine.h"
 #include "engine/object/SceneObject.h"
@@ -41,6 +42,32 @@ public:
     }
     Routine Forever() {
         for (;;) co_await WaitGameSeconds(3600);
+    }
+
+    // Counts in `ended` when its routine's frame is destroyed.
+    struct EndCounter {
+        int* ended;
+        ~EndCounter() { ++*ended; }
+    };
+    Routine EndsAfterAWait(int* ended, std::weak_ptr<RoutineState>*) {
+        EndCounter counter{ended};
+        co_await WaitGameSeconds(0);
+    }
+    Routine StopsItself(int* ended, std::weak_ptr<RoutineState>* self) {
+        EndCounter counter{ended};
+        co_await WaitGameSeconds(0);
+        Scheduler::Get().Stop(self->lock());
+        co_await NextFrame();
+        Note("after the stop");
+    }
+    Routine ThrowsAfterAWait() {
+        co_await WaitGameSeconds(0);
+        throw std::runtime_error("nested failed");
+    }
+    Routine NestedThrows(int* ended, std::weak_ptr<RoutineState>*) {
+        EndCounter counter{ended};
+        co_await ThrowsAfterAWait();
+        Note("after the nested one");
     }
 };
 RINGLET_DEFINE_TYPE(Orderly, "Tests.Orderly") {}
@@ -83,6 +110,73 @@ TEST_F(SchedulerTest, RoutinesDueInOneFrameResumeInStartOrder) {
     Frame(0.32);
     EXPECT_EQ(o->log, (std::vector<std::string>{"game 0.3@1", "real 0.1@1", "until@1", "game 0.1@1", "next@1",
                                                  "real 0@1"}));
+}
+
+// Timed waits that end in one frame resume in start order, not by when each ended or which
+// clock it ran on.
+TEST_F(SchedulerTest, TimedWaitsEndingInOneFrameResumeInStartOrder) {
+    struct Start {
+        bool game;
+        double seconds;
+        std::string label;
+    };
+    struct Case {
+        const char* label;
+        std::vector<Start> starts;
+    };
+    // (First, while both clocks stand at one time, so that its waits end at one moment.)
+    const Case cases[] = {
+        {"both clocks, ending at one moment",
+         {{true, 0, "a"}, {false, 0, "b"}, {true, 0, "c"}, {false, 0, "d"}}},
+        {"one clock, the longest wait started first",
+         {{true, 0.3, "a"}, {true, 0.1, "b"}, {true, 0.2, "c"}}},
+    };
+    ASSERT_EQ(Time::GameTimeExact(), Time::RealTimeExact());
+    for (const Case& c : cases) {
+        auto* o = Make();
+        std::vector<std::string> expected;
+        const std::string frame = "@" + std::to_string(Time::FrameCount() + 1);
+        for (const Start& st : c.starts) {
+            o->StartRoutine(o->Waits(
+                st.game ? WaitGameSeconds(st.seconds) : WaitRealSeconds(st.seconds), st.label));
+            expected.push_back(st.label + frame);
+        }
+        Frame(0.32);
+        EXPECT_EQ(o->log, expected) << c.label;
+    }
+}
+
+// However a routine comes to its end in a resume (its last wait over, stopping itself, a nested
+// routine throwing), its frames are destroyed and the scheduler lets it go at once.
+TEST_F(SchedulerTest, ARoutineEndingInAResumeIsLetGoAtOnce) {
+    struct Case {
+        const char* label;
+        Routine (Orderly::*make)(int*, std::weak_ptr<RoutineState>*);
+        const char* error;
+    };
+    const Case cases[] = {
+        {"its last wait over", &Orderly::EndsAfterAWait, nullptr},
+        {"stops itself", &Orderly::StopsItself, nullptr},
+        {"a nested routine throws", &Orderly::NestedThrows,
+         "Exception in a routine of orderly (Tests.Orderly): nested failed"},
+    };
+    for (const Case& c : cases) {
+        auto* o = Make();
+        int ended = 0;
+        std::weak_ptr<RoutineState> state;
+        state = Scheduler::Get().Start(o, (o->*c.make)(&ended, &state));
+        ASSERT_FALSE(state.expired()) << c.label;
+        const std::int64_t escaped = EscapedExceptions::Count();
+        Frame();
+        EXPECT_EQ(ended, 1) << c.label;
+        EXPECT_TRUE(state.expired()) << c.label;
+        EXPECT_EQ(Scheduler::Get().LiveRoutines(), 0) << c.label;
+        EXPECT_TRUE(o->log.empty()) << c.label << ": went on after its end";
+        EXPECT_EQ(EscapedExceptions::Count() - escaped, c.error ? 1 : 0) << c.label;
+        if (c.error) {
+            EXPECT_TRUE(Logged().Contains(LogLevel::Error, c.error)) << c.label;
+        }
+    }
 }
 
 // A condition is tested when its routine's turn comes: it sees what the routines started
