@@ -28,7 +28,6 @@ bool TweenCore::Targets(const Object* target) const { return target && TargetObj
 void TweenCore::SetDuration(float seconds) {
     _duration = NonNegative(seconds);
     _inverseDuration = _duration > 0 ? 1.0 / _duration : 0.0;
-    _plainEnd = _duration - kTimeEpsilon;
 }
 
 void TweenCore::SetDelay(float seconds) {

@@ -84,7 +84,8 @@ public:
     bool IsKeptWhenComplete() const { return _keepWhenComplete; }
     void SetTarget(Ref<Object> target) {
         _s.hasTarget = target.WasSet();
-        Cold().target = target;
+        // No target on a tween without cold state leaves nothing to store.
+        if (_s.hasTarget || _cold) Cold().target = target;
     }
     void OnUpdate(std::function<void()> fn) {
         _s.hasUpdate = static_cast<bool>(fn);
@@ -129,7 +130,8 @@ protected:
     bool AdvancePlainly(float dt) {
         if (!_s.Plain()) return false;  // (a sequence's parts never play on their own)
         double position = _position + dt;  // the manager passes no negative time
-        if (!(position < _plainEnd)) return false;
+        // A single cycle ends within this frame once it comes this close to its duration.
+        if (!(position < static_cast<double>(_duration) - kTimeEpsilon)) return false;
         _position = position;
         return true;
     }
@@ -228,7 +230,6 @@ private:
     // Hot fields first: they are what a frame reads for every tween.
     double _position = 0;
     double _inverseDuration = 0;
-    double _plainEnd = -kTimeEpsilon;  // a single cycle ends within this frame past here
     double _delayLeft = 0;
     float _duration = 0;
     int _loops = 1;

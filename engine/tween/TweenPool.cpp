@@ -1,0 +1,81 @@
+#include "engine/tween/TweenPool.h"
+
+#include <array>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kGrain = 8;  // block sizes are rounded up to this
+constexpr std::size_t kSlabBytes = std::size_t{64} << 10;
+constexpr std::size_t kSlabAlignment = 64;  // a cache line
+constexpr std::size_t kClasses = TweenPool::kLargestPooled / kGrain + 1;
+
+// Blocks of one size class. A class's size is a multiple of every alignment it serves (an
+// object's size is a multiple of its alignment), and slabs start on a cache line, so carving a
+// slab into equal blocks keeps every block aligned.
+struct SizeClass {
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    FreeBlock* free = nullptr;
+    char* next = nullptr;  // the unused rest of the newest slab
+    char* end = nullptr;
+};
+
+struct Pools {
+    // Tweens live on the main thread, but a handle may be dropped wherever the app keeps it.
+    std::mutex mutex;
+    std::array<SizeClass, kClasses> classes;
+};
+
+// Never destroyed: blocks may be freed by statics that die after this file's statics.
+Pools& ThePools() {
+    static Pools* pools = new Pools();
+    return *pools;
+}
+
+bool Pooled(std::size_t bytes, std::size_t alignment) {
+    return bytes > 0 && bytes <= TweenPool::kLargestPooled && alignment <= kSlabAlignment;
+}
+
+std::size_t ClassOf(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain; }
+
+}  // namespace
+
+void* TweenPool::Allocate(std::size_t bytes, std::size_t alignment) {
+    if (!Pooled(bytes, alignment)) return ::operator new(bytes, std::align_val_t{alignment});
+    std::size_t index = ClassOf(bytes);
+    std::size_t size = index * kGrain;
+    Pools& pools = ThePools();
+    std::lock_guard<std::mutex> lock(pools.mutex);
+    SizeClass& c = pools.classes[index];
+    if (c.free) {
+        void* block = c.free;
+        c.free = c.free->next;
+        return block;
+    }
+    if (static_cast<std::size_t>(c.end - c.next) < size) {
+        c.next = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t{kSlabAlignment}));
+        c.end = c.next + kSlabBytes / size * size;
+    }
+    void* block = c.next;
+    c.next += size;
+    return block;
+}
+
+void TweenPool::Free(void* block, std::size_t bytes, std::size_t alignment) noexcept {
+    if (!block) return;
+    if (!Pooled(bytes, alignment)) {
+        ::operator delete(block, std::align_val_t{alignment});
+        return;
+    }
+    Pools& pools = ThePools();
+    std::lock_guard<std::mutex> lock(pools.mutex);
+    SizeClass& c = pools.classes[ClassOf(bytes)];
+    auto* freed = static_cast<SizeClass::FreeBlock*>(block);
+    freed->next = c.free;
+    c.free = freed;
+}
+
+}  // namespace engine
