@@ -3,6 +3,10 @@
 #include <array>
 #include <mutex>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -11,9 +15,9 @@ constexpr std::size_t kSlabBytes = std::size_t{64} << 10;
 constexpr std::size_t kSlabAlignment = 64;  // a cache line
 constexpr std::size_t kClasses = TweenPool::kLargestPooled / kGrain + 1;
 
-// Blocks of one size class. A class's size is a multiple of every alignment it serves (an
-// object's size is a multiple of its alignment), and slabs start on a cache line, so carving a
-// slab into equal blocks keeps every block aligned.
+// Blocks of one size class. A class's size is a multiple of every alignment it serves (see
+// ClassOf), and slabs start on a cache line, so carving a slab into equal blocks keeps every
+// block aligned.
 struct SizeClass {
     struct FreeBlock {
         FreeBlock* next;
@@ -36,31 +40,60 @@ Pools& ThePools() {
 }
 
 bool Pooled(std::size_t bytes, std::size_t alignment) {
-    return bytes > 0 && bytes <= TweenPool::kLargestPooled && alignment <= kSlabAlignment;
+    return bytes > 0 && bytes <= TweenPool::kLargestPooled && alignment <= kSlabAlignment &&
+           (alignment & (alignment - 1)) == 0;
 }
 
-std::size_t ClassOf(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain; }
+// A block's size class: its size rounded up to the grain and to its alignment, so that equal
+// blocks carved from a slab stay aligned however the size was asked for.
+std::size_t ClassOf(std::size_t bytes, std::size_t alignment) {
+    std::size_t step = alignment > kGrain ? alignment : kGrain;
+    return (bytes + step - 1) / step * step / kGrain;
+}
+
+// Under the address sanitizer a block in no one's hands is poisoned, so that a use after free
+// is still caught inside the pool.
+void Poison(const void* block, std::size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_POISON_MEMORY_REGION(block, bytes);
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
+void Unpoison(const void* block, std::size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(block, bytes);
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
 
 }  // namespace
 
 void* TweenPool::Allocate(std::size_t bytes, std::size_t alignment) {
     if (!Pooled(bytes, alignment)) return ::operator new(bytes, std::align_val_t{alignment});
-    std::size_t index = ClassOf(bytes);
+    std::size_t index = ClassOf(bytes, alignment);
     std::size_t size = index * kGrain;
     Pools& pools = ThePools();
     std::lock_guard<std::mutex> lock(pools.mutex);
     SizeClass& c = pools.classes[index];
     if (c.free) {
-        void* block = c.free;
-        c.free = c.free->next;
+        SizeClass::FreeBlock* block = c.free;
+        Unpoison(block, sizeof(SizeClass::FreeBlock));
+        c.free = block->next;
+        Unpoison(block, size);
         return block;
     }
     if (static_cast<std::size_t>(c.end - c.next) < size) {
         c.next = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t{kSlabAlignment}));
         c.end = c.next + kSlabBytes / size * size;
+        Poison(c.next, kSlabBytes);
     }
     void* block = c.next;
     c.next += size;
+    Unpoison(block, size);
     return block;
 }
 
@@ -72,10 +105,12 @@ void TweenPool::Free(void* block, std::size_t bytes, std::size_t alignment) noex
     }
     Pools& pools = ThePools();
     std::lock_guard<std::mutex> lock(pools.mutex);
-    SizeClass& c = pools.classes[ClassOf(bytes)];
+    std::size_t index = ClassOf(bytes, alignment);
+    SizeClass& c = pools.classes[index];
     auto* freed = static_cast<SizeClass::FreeBlock*>(block);
     freed->next = c.free;
     c.free = freed;
+    Poison(block, index * kGrain);
 }
 
 }  // namespace engine

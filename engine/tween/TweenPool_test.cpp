@@ -20,7 +20,8 @@ TEST(TweenPoolTest, BlocksOfEverySizeAreAlignedAndNeverOverlap) {
     struct Case {
         std::size_t bytes, alignment;
     };
-    const Case cases[] = {{1, 1}, {8, 8}, {96, 8}, {104, 8}, {136, 8}, {48, 16}, {512, 8}, {513, 8}, {4096, 16}};
+    const Case cases[] = {{1, 1},   {8, 8},   {96, 8},   {104, 8},  {136, 8},
+                          {48, 16}, {40, 16}, {100, 64}, {512, 8},  {513, 8}, {4096, 16}};
     std::vector<std::pair<char*, std::size_t>> blocks;
     for (const Case& c : cases) {
         for (int i = 0; i < 1500; ++i) {  // more than one slab of the small sizes
