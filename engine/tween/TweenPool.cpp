@@ -2,6 +2,7 @@
 
 #include <array>
 #include <mutex>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -31,6 +32,7 @@ struct Pools {
     // Tweens live on the main thread, but a handle may be dropped wherever the app keeps it.
     std::mutex mutex;
     std::array<SizeClass, kClasses> classes;
+    std::vector<void*> slabs;  // kept for the life of the process (and found by leak checkers)
 };
 
 // Never destroyed: blocks may be freed by statics that die after this file's statics.
@@ -87,7 +89,11 @@ void* TweenPool::Allocate(std::size_t bytes, std::size_t alignment) {
         return block;
     }
     if (static_cast<std::size_t>(c.end - c.next) < size) {
+        // Room first, so that a slab is never lost to a failed push.
+        if (pools.slabs.size() == pools.slabs.capacity())
+            pools.slabs.reserve(pools.slabs.size() * 2 + 16);
         c.next = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t{kSlabAlignment}));
+        pools.slabs.push_back(c.next);
         c.end = c.next + kSlabBytes / size * size;
         Poison(c.next, kSlabBytes);
     }
