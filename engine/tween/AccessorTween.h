@@ -14,12 +14,9 @@ public:
         : ValueTween<T>(end), _getter(std::move(getter)), _setter(std::move(setter)) {}
 
     bool Step(float dt) override {
-        if (this->AdvancePlainly(dt)) {
-            if (this->Guarded([this] { _setter(TweenLerp(this->_start, this->_end, this->PlainProgress())); }))
-                return true;
-            return false;
-        }
-        return this->StepFully(dt);
+        if (this->AdvancePlainly(dt))
+            return this->Guarded([this] { _setter(TweenLerp(this->_start, this->_end, this->PlainProgress())); });
+        return StepSlowly(dt);
     }
 
 protected:
@@ -27,6 +24,9 @@ protected:
     void ApplyAt(double position) override { _setter(this->ValueAt(position)); }
 
 private:
+    // Kept out of Step, so that the short way needs no stack frame of its own.
+    [[gnu::noinline]] bool StepSlowly(float dt) { return this->StepFully(dt); }
+
     Getter _getter;
     Setter _setter;
 };

@@ -40,11 +40,12 @@ public:
     }
     // For t already known to lie in [0, 1).
     static float EvaluateWithin(Ease ease, float t) {
+        // The default (kDefaultEase) first: most tweens keep it.
+        if (ease == Ease::OutQuad) [[likely]]
+            return t * (2 - t);
         switch (ease) {
             case Ease::Linear:
                 return t;
-            case Ease::OutQuad:
-                return t * (2 - t);
             case Ease::InQuad:
                 return t * t;
             default:

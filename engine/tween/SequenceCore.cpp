@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/CallTween.h"
+#include "engine/tween/TweenPool.h"
 
 namespace engine {
 
@@ -76,7 +77,7 @@ bool SequenceCore::AppendPause(float seconds) {
 bool SequenceCore::AppendCallback(std::function<void()> fn) { return InsertCallback(_end, std::move(fn)); }
 
 bool SequenceCore::InsertCallback(double at, std::function<void()> fn) {
-    auto call = std::make_shared<CallTween>();
+    auto call = TweenPool::Make<CallTween>();
     call->OnComplete(std::move(fn));
     return Place(at, call, false);
 }

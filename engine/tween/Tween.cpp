@@ -6,7 +6,7 @@
 namespace engine::Tween {
 
 TweenHandle DelayedCall(float seconds, std::function<void()> fn, bool ignoreTimeScale) {
-    auto core = std::make_shared<CallTween>();
+    auto core = TweenPool::Make<CallTween>();
     core->SetDuration(seconds);
     core->SetRealTime(ignoreTimeScale);
     core->OnComplete(std::move(fn));
@@ -15,7 +15,7 @@ TweenHandle DelayedCall(float seconds, std::function<void()> fn, bool ignoreTime
 }
 
 engine::Sequence Sequence() {
-    auto core = std::make_shared<SequenceCore>();
+    auto core = TweenPool::Make<SequenceCore>();
     TweenManager::Get().Add(core);
     return engine::Sequence(core);
 }

@@ -12,6 +12,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/ShakePath.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/TweenHandle.h"
 
 // The tweening library's entry points. Everything runs on the main thread, in the frame
@@ -56,7 +57,7 @@ TweenHandle To(TweenTarget target, Getter getter, Setter setter, const V& end, f
     static_assert(kTweenable<T>, "tweens animate float, double, int, int64, Vector2, Vector3 or Color");
     static_assert(std::is_invocable_v<Setter&, T>, "the setter takes the getter's value type");
     if (target.dead) return {};  // nothing to animate: a dead target is silent
-    auto core = std::make_shared<AccessorTween<T, Getter, Setter>>(std::move(getter), std::move(setter),
+    auto core = TweenPool::Make<AccessorTween<T, Getter, Setter>>(std::move(getter), std::move(setter),
                                                                    detail::ToValue<T>(end));
     core->SetDuration(duration);
     core->SetTarget(target.ref);
@@ -85,7 +86,7 @@ TweenHandle Shake(TweenTarget target, Getter getter, Setter setter, float durati
               ShakeJitter mode = ShakeJitter::Default) {
     if (target.dead) return {};
     float d = duration > 0 ? duration : 0;
-    auto core = std::make_shared<PathTween<Getter, Setter>>(
+    auto core = TweenPool::Make<PathTween<Getter, Setter>>(
         std::move(getter), std::move(setter),
         [=] { return ShakePath::Shake(d, strength, vibrato, randomness, fadeOut, mode); }, snapping);
     core->SetDuration(d);
@@ -101,7 +102,7 @@ TweenHandle Punch(TweenTarget target, Getter getter, Setter setter, Vector3 punc
               int vibrato = 10, float elasticity = 1) {
     if (target.dead) return {};
     float d = duration > 0 ? duration : 0;
-    auto core = std::make_shared<PathTween<Getter, Setter>>(
+    auto core = TweenPool::Make<PathTween<Getter, Setter>>(
         std::move(getter), std::move(setter), [=] { return ShakePath::Punch(punch, d, vibrato, elasticity); }, false);
     core->SetDuration(d);
     core->SetTarget(target.ref);

@@ -19,8 +19,8 @@ TweenCore::TweenCore() = default;
 TweenCore::~TweenCore() = default;
 
 bool TweenCore::IsPlaying() const {
-    if (_s.killed || _s.complete) return false;
-    return _parent ? _parent->IsPlaying() : _s.playing;
+    if (_s.Is(Status::kKilled) || _s.Is(Status::kComplete)) return false;
+    return IsNested() ? Parent()->IsPlaying() : _s.Is(Status::kPlaying);
 }
 
 bool TweenCore::Targets(const Object* target) const { return target && TargetObject() == target; }
@@ -28,17 +28,17 @@ bool TweenCore::Targets(const Object* target) const { return target && TargetObj
 void TweenCore::SetDuration(float seconds) {
     _duration = NonNegative(seconds);
     _inverseDuration = _duration > 0 ? 1.0 / _duration : 0.0;
-    _plainEnd = _duration - kTimeEpsilon;
 }
 
 void TweenCore::SetDelay(float seconds) {
-    _delay = NonNegative(seconds);
-    if (!_s.begun) SetDelayLeft(_delay);
+    float delay = NonNegative(seconds);
+    if (delay > 0 || _cold) Cold().delay = delay;
+    if (!_s.Is(Status::kBegun)) SetDelayLeft(delay);
 }
 
 void TweenCore::SetLoops(int loops, CycleMode type) {
     _loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
-    _s.looped = _loops != 1;
+    _s.Set(Status::kLooped, _loops != 1);
     _loopType = type;
 }
 
@@ -87,15 +87,15 @@ void TweenCore::FireStepCompletes(std::int64_t done, std::uint32_t generation) {
     while (_cyclesDone < done) {
         ++_cyclesDone;
         Fire(_cold->onStepComplete, "tween OnCycleComplete");
-        if (_s.killed || generation != _generation) return;
+        if (_s.Is(Status::kKilled) || generation != _generation) return;
     }
 }
 
 void TweenCore::Finish() {
-    if (!_s.begun) {
-        _s.begun = true;
+    if (!_s.Is(Status::kBegun)) {
+        _s.Set(Status::kBegun, true);
         Begin();
-        if (_s.killed) return;
+        if (_s.Is(Status::kKilled)) return;
     }
     SetDelayLeft(0);
     double full = FullDuration();
@@ -104,8 +104,8 @@ void TweenCore::Finish() {
         double end = std::max(1.0, std::ceil(_position / _duration)) * _duration;
         std::uint32_t generation = _generation;
         Goto(end);
-        if (_s.killed || generation != _generation || _s.complete) return;
-        _s.complete = true;
+        if (_s.Is(Status::kKilled) || generation != _generation || _s.Is(Status::kComplete)) return;
+        _s.Set(Status::kComplete, true);
         if (HasComplete()) Fire(_cold->onComplete, "tween OnComplete");
         return;
     }
@@ -114,50 +114,50 @@ void TweenCore::Finish() {
 
 void TweenCore::Kill(bool complete) {
     // A kill from a callback of the kill-and-complete under way: that one kills right after.
-    if (_s.killed || _finishing) return;
-    if (complete && !_s.complete && !TargetGone()) {
-        _finishing = true;
+    if (_s.Is(Status::kKilled) || _s.Is(Status::kFinishing)) return;
+    if (complete && !_s.Is(Status::kComplete) && !TargetGone()) {
+        _s.Set(Status::kFinishing, true);
         Guarded([this] { Finish(); });
-        _finishing = false;
+        _s.Set(Status::kFinishing, false);
     }
     KillSilently();
 }
 
 void TweenCore::KillSilently() {
-    if (_s.killed) return;
-    _s.killed = true;
-    _s.playing = false;
+    if (_s.Is(Status::kKilled)) return;
+    _s.Set(Status::kKilled, true);
+    _s.Set(Status::kPlaying, false);
     OnKilled();
 }
 
 void TweenCore::Restart(bool includeDelay) {
     Rewind();
     if (!includeDelay) SetDelayLeft(0);
-    _s.playing = true;
+    _s.Set(Status::kPlaying, true);
 }
 
 void TweenCore::Rewind() {
-    if (_s.killed) return;
+    if (_s.Is(Status::kKilled)) return;
     ++_generation;
     _position = 0;
     _cyclesDone = 0;
-    _s.complete = false;
-    SetDelayLeft(_delay);
+    _s.Set(Status::kComplete, false);
+    SetDelayLeft(Delay());
     OnRewind();
-    if (_s.begun && !TargetGone()) Guarded([&] { ApplyAt(0); });
+    if (_s.Is(Status::kBegun) && !TargetGone()) Guarded([&] { ApplyAt(0); });
 }
 
 void TweenCore::PlaceInSequence(double position) {
-    if (_s.killed) return;
+    if (_s.Is(Status::kKilled)) return;
     if (TargetGone()) {
         KillSilently();
         return;
     }
     Guarded([this, position] {
-        if (!_s.begun) {
-            _s.begun = true;
+        if (!_s.Is(Status::kBegun)) {
+            _s.Set(Status::kBegun, true);
             Begin();
-            if (_s.killed) return;
+            if (_s.Is(Status::kKilled)) return;
         }
         Goto(position);
     });
@@ -180,3 +180,7 @@ void TweenCore::Fail(const char* what) {
 }
 
 }  // namespace engine
+
+// The tween update's speed rests on small blocks (see the fields' order).
+static_assert(sizeof(void*) != 8 || sizeof(engine::TweenCore) <= 56,
+              "a tween's core grew past 56 bytes");

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <cstring>
 #include <exception>
 #include <functional>
 #include <limits>
@@ -39,9 +38,10 @@ public:
     // others simply StepFully.
     virtual bool Step(float dt) = 0;
     bool StepFully(float dt) {
-        if (_parent) return false;
-        if (!_s.killed && _s.playing && !_s.complete) Guarded([this, dt] { StepActive(dt); });
-        return !_s.killed && !_parent;
+        if (IsNested()) return false;
+        if (!_s.Is(Status::kKilled) && _s.Is(Status::kPlaying) && !_s.Is(Status::kComplete))
+            Guarded([this, dt] { StepActive(dt); });
+        return !_s.Is(Status::kKilled) && !IsNested();
     }
 
     // Kill with complete: the tween first jumps to its end and calls back as it would on
@@ -49,23 +49,25 @@ public:
     void Kill(bool complete);
     // Killed without a word: target gone, engine reset, owning sequence killed.
     void KillSilently();
-    void Pause() { _s.playing = false; }
-    void Play() { _s.playing = true; }
+    void Pause() { _s.Set(Status::kPlaying, false); }
+    void Play() { _s.Set(Status::kPlaying, true); }
     // Back to the start (and its delay again, if asked), playing. Values taken from the
     // target at the first start are kept.
     void Restart(bool includeDelay);
     // Back to the start without playing or calling back; the next step shows the start.
     void Rewind();
 
-    bool IsKilled() const { return _s.killed; }
+    bool IsKilled() const { return _s.Is(Status::kKilled); }
     bool IsPlaying() const;
-    bool IsComplete() const { return _s.complete; }
-    bool HasBegun() const { return _s.begun; }
-    bool IsNested() const { return _parent != nullptr; }
-    SequenceCore* Parent() const { return _parent; }
-    bool IsRealTime() const { return _realTime; }
-    bool TargetGone() const { return _s.hasTarget && !_cold->target; }
-    const Object* TargetObject() const { return _s.hasTarget ? _cold->target.Get() : nullptr; }
+    bool IsComplete() const { return _s.Is(Status::kComplete); }
+    bool HasBegun() const { return _s.Is(Status::kBegun); }
+    bool IsNested() const { return _s.Is(Status::kNested); }
+    SequenceCore* Parent() const { return IsNested() ? _cold->parent : nullptr; }
+    bool IsRealTime() const { return _s.Is(Status::kRealTime); }
+    bool TargetGone() const { return _s.Is(Status::kHasTarget) && !_cold->target; }
+    const Object* TargetObject() const {
+        return _s.Is(Status::kHasTarget) ? _cold->target.Get() : nullptr;
+    }
     // Whether this tween is bound to `target`; a sequence also answers for its parts.
     virtual bool Targets(const Object* target) const;
 
@@ -73,21 +75,22 @@ public:
     void SetDuration(float seconds);
     float Duration() const { return _duration; }
     void SetDelay(float seconds);
-    float Delay() const { return _delay; }
+    float Delay() const { return _cold ? _cold->delay : 0.0f; }
     void SetLoops(int loops, CycleMode type);
     int Loops() const { return _loops; }
     CycleMode Looping() const { return _loopType; }
     void SetEase(Ease ease) { _ease = ease; }
     Ease GetEase() const { return _ease; }
-    void SetRealTime(bool realTime) { _realTime = realTime; }
-    void KeepWhenComplete(bool keep) { _keepWhenComplete = keep; }
-    bool IsKeptWhenComplete() const { return _keepWhenComplete; }
+    void SetRealTime(bool realTime) { _s.Set(Status::kRealTime, realTime); }
+    void KeepWhenComplete(bool keep) { _s.Set(Status::kKeepWhenComplete, keep); }
+    bool IsKeptWhenComplete() const { return _s.Is(Status::kKeepWhenComplete); }
     void SetTarget(Ref<Object> target) {
-        _s.hasTarget = target.WasSet();
-        Cold().target = target;
+        _s.Set(Status::kHasTarget, target.WasSet());
+        // No target on a tween without cold state leaves nothing to store.
+        if (_s.Is(Status::kHasTarget) || _cold) Cold().target = target;
     }
     void OnUpdate(std::function<void()> fn) {
-        _s.hasUpdate = static_cast<bool>(fn);
+        _s.Set(Status::kHasUpdate, static_cast<bool>(fn));
         Cold().onUpdate = std::move(fn);
     }
     void OnCycleComplete(std::function<void()> fn) { Cold().onStepComplete = std::move(fn); }
@@ -108,10 +111,14 @@ public:
     // A part never steps on its own: it stops playing at the top level (the sequence's playing
     // stands for it, see IsPlaying), which also keeps it off the manager's short way.
     void AttachTo(SequenceCore* parent) {
-        _parent = parent;
-        _s.playing = false;
+        Cold().parent = parent;
+        _s.Set(Status::kNested, parent != nullptr);
+        _s.Set(Status::kPlaying, false);
     }
-    void DetachFromParent() { _parent = nullptr; }
+    void DetachFromParent() {
+        if (_cold) _cold->parent = nullptr;
+        _s.Set(Status::kNested, false);
+    }
 
 protected:
     // First start (after the delay): take start values from the target.
@@ -129,7 +136,8 @@ protected:
     bool AdvancePlainly(float dt) {
         if (!_s.Plain()) return false;  // (a sequence's parts never play on their own)
         double position = _position + dt;  // the manager passes no negative time
-        if (!(position < _plainEnd)) return false;
+        // A single cycle ends within this frame once it comes this close to its duration.
+        if (!(position < static_cast<double>(_duration) - kTimeEpsilon)) return false;
         _position = position;
         return true;
     }
@@ -186,28 +194,43 @@ private:
         return LoopedCyclesDoneAt(position);
     }
     std::int64_t LoopedCyclesDoneAt(double position) const;
+    // A delay is kept in the cold state: no time to wait needs none.
     void SetDelayLeft(double seconds) {
-        _delayLeft = seconds;
-        _s.delaying = seconds > 0;
+        if (seconds > 0 || _cold) Cold().delayLeft = seconds;
+        _s.Set(Status::kDelaying, seconds > 0);
     }
 
-    // The switches a frame looks at, side by side so that the common case is one compare.
-    struct Status {
-        bool playing = true;
-        bool begun = false;
-        bool killed = false;
-        bool complete = false;
-        bool hasUpdate = false;
-        bool hasTarget = false;
-        bool delaying = false;
-        bool looped = false;  // more than one cycle
-        // A running single cycle, begun, with no delay, target or update callback.
-        bool Plain() const {
-            static constexpr Status kPlain{true, true, false, false, false, false, false, false};
-            return std::memcmp(this, &kPlain, sizeof(Status)) == 0;
+    // The switches of a tween, one bit each, so that the common case is one compare and the
+    // block stays small.
+    class Status {
+    public:
+        enum Bit : std::uint16_t {
+            kPlaying = 1 << 0,
+            kBegun = 1 << 1,
+            kKilled = 1 << 2,
+            kComplete = 1 << 3,
+            kHasUpdate = 1 << 4,
+            kHasTarget = 1 << 5,
+            kDelaying = 1 << 6,
+            kLooped = 1 << 7,  // more than one cycle
+            kNested = 1 << 8,  // a part of a sequence
+            kRealTime = 1 << 9,
+            kKeepWhenComplete = 1 << 10,
+            kFinishing = 1 << 11,
+            kStartGiven = 1 << 12,
+        };
+        bool Is(Bit bit) const { return (_bits & bit) != 0; }
+        void Set(Bit bit, bool on) {
+            _bits = static_cast<std::uint16_t>(on ? _bits | bit : _bits & ~bit);
         }
+        // A running single cycle, begun, with no delay, target or update callback.
+        bool Plain() const { return (_bits & kPlainMask) == (kPlaying | kBegun); }
+
+    private:
+        static constexpr std::uint16_t kPlainMask =
+            kPlaying | kBegun | kKilled | kComplete | kHasUpdate | kHasTarget | kDelaying | kLooped;
+        std::uint16_t _bits = kPlaying;
     };
-    static_assert(sizeof(Status) == 8);
 
     // What most frames never read, kept apart so that the fields a frame does read share
     // the first cache lines with the value tween's own.
@@ -216,6 +239,9 @@ private:
         std::function<void()> onUpdate;
         std::function<void()> onStepComplete;
         std::function<void()> onComplete;
+        double delayLeft = 0;
+        float delay = 0;
+        SequenceCore* parent = nullptr;  // while nested
     };
     ColdState& Cold() {
         if (!_cold) _cold = std::make_unique<ColdState>();
@@ -225,30 +251,23 @@ private:
     bool HasComplete() const { return _cold && _cold->onComplete; }
     void FireStepCompletes(std::int64_t done, std::uint32_t generation);
 
-    // Hot fields first: they are what a frame reads for every tween.
+    // Packed without gaps, the fields a frame reads first: a frame walks every tween's block,
+    // and thousands of blocks this small still fit a core's own cache.
     double _position = 0;
     double _inverseDuration = 0;
-    double _plainEnd = -kTimeEpsilon;  // a single cycle ends within this frame past here
-    double _delayLeft = 0;
     float _duration = 0;
     int _loops = 1;
     Status _s;
-    bool _realTime = false;
-    bool _keepWhenComplete = false;
-    CycleMode _loopType = CycleMode::Restart;
     Ease _ease = kDefaultEase;
-    bool _finishing = false;
-
-protected:
-    bool _startGiven = false;  // a value tween's start was set, not taken from its target
-
-private:
-    // Packed without gaps: every tween is one heap block, and a frame walks them all.
+    CycleMode _loopType = CycleMode::Restart;
     std::uint32_t _generation = 0;
-    float _delay = 0;
-    SequenceCore* _parent = nullptr;
     std::int64_t _cyclesDone = 0;
     std::unique_ptr<ColdState> _cold;
+
+protected:
+    // A value tween's start was set, not taken from its target.
+    bool StartGiven() const { return _s.Is(Status::kStartGiven); }
+    void MarkStartGiven() { _s.Set(Status::kStartGiven, true); }
 };
 
 // The per-frame path lives here, inline: the library is a shared object, and calls between
@@ -260,19 +279,21 @@ inline void TweenCore::StepActive(float dt) {
         return;
     }
     double d = dt > 0 ? dt : 0;
-    if (_s.delaying) {
-        _delayLeft -= d;
-        if (_delayLeft > kTimeEpsilon) return;
-        d = _delayLeft < -kTimeEpsilon ? -_delayLeft : 0;
+    if (_s.Is(Status::kDelaying)) {
+        double& delayLeft = _cold->delayLeft;  // waiting means a delay was set
+        delayLeft -= d;
+        if (delayLeft > kTimeEpsilon) return;
+        d = delayLeft < -kTimeEpsilon ? -delayLeft : 0;
         SetDelayLeft(0);
     }
-    if (!_s.begun) {
-        _s.begun = true;
+    if (!_s.Is(Status::kBegun)) {
+        _s.Set(Status::kBegun, true);
         Begin();
-        if (_s.killed) return;
+        if (_s.Is(Status::kKilled)) return;
     }
     Goto(_position + d);
-    if (_s.complete && !_keepWhenComplete && !_s.killed) KillSilently();
+    if (_s.Is(Status::kComplete) && !IsKeptWhenComplete() && !_s.Is(Status::kKilled))
+        KillSilently();
 }
 
 inline void TweenCore::Goto(double position) {
@@ -282,23 +303,23 @@ inline void TweenCore::Goto(double position) {
     std::uint32_t generation = _generation;
     _position = position;
     ApplyAt(position);
-    if (_s.killed || generation != _generation) return;
-    if (_s.hasUpdate) {
+    if (_s.Is(Status::kKilled) || generation != _generation) return;
+    if (_s.Is(Status::kHasUpdate)) {
         Fire(_cold->onUpdate, "tween OnUpdate");
-        if (_s.killed || generation != _generation) return;
+        if (_s.Is(Status::kKilled) || generation != _generation) return;
     }
     std::int64_t done = CyclesDoneAt(position);
     if (done > _cyclesDone && HasStepComplete()) {
         FireStepCompletes(done, generation);
-        if (_s.killed || generation != _generation) return;
+        if (_s.Is(Status::kKilled) || generation != _generation) return;
     }
     _cyclesDone = done;
     bool atEnd = position >= full;
-    if (atEnd && !_s.complete) {
-        _s.complete = true;
+    if (atEnd && !_s.Is(Status::kComplete)) {
+        _s.Set(Status::kComplete, true);
         if (HasComplete()) Fire(_cold->onComplete, "tween OnComplete");
     } else if (!atEnd) {
-        _s.complete = false;
+        _s.Set(Status::kComplete, false);
     }
 }
 

@@ -22,13 +22,15 @@ TweenManager::TweenManager()
 
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
     if (!tween) return;
-    _tweens.push_back(std::move(tween));
+    _walk.push_back(tween.get());
+    try {
+        _tweens.push_back(std::move(tween));
+    } catch (...) {
+        _walk.pop_back();  // the two lists stay in step
+        throw;
+    }
     _hook.Ensure();
 }
-
-namespace {
-constexpr std::size_t kLookAhead = 16;  // tweens
-}  // namespace
 
 void TweenManager::Update(float scaledDt, float unscaledDt) {
     if (_updating) return;  // a callback that steps the engine again does not re-enter
@@ -41,30 +43,29 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     // the pass ends, and every scan of the list skips empty slots.
     std::size_t count = _tweens.size();
     std::size_t kept = 0;
+    // Tweens made together lie side by side in their pool (TweenPool), so this walk streams
+    // through memory and the processor's own look-ahead keeps up with it.
     for (std::size_t i = 0; i < count; ++i) {
-        // The tweens lie all over the heap and most steps are short: ask for the next ones'
-        // memory well before their turn, so that the wait for it overlaps with other steps.
-        if (i + kLookAhead < count) {
-            if (const TweenCore* ahead = _tweens[i + kLookAhead].get()) {
-                const char* bytes = reinterpret_cast<const char*>(ahead);
-                __builtin_prefetch(bytes, 0, 2);
-                __builtin_prefetch(bytes + 64, 0, 2);
-                __builtin_prefetch(bytes + 128, 0, 2);
-            }
-        }
-        TweenCore* t = _tweens[i].get();
+        TweenCore* t = _walk[i];
         bool keep = t && t->Step(t->IsRealTime() ? unscaledDt : scaledDt);
-        // The step may have added tweens, moving the list: index again.
+        // The step may have added tweens, moving the lists: index again.
         if (!keep) {
+            _walk[i] = nullptr;
             _tweens[i].reset();
             continue;
         }
-        if (kept != i) _tweens[kept] = std::move(_tweens[i]);
+        if (kept != i) {
+            _walk[kept] = t;
+            _walk[i] = nullptr;
+            _tweens[kept] = std::move(_tweens[i]);
+        }
         ++kept;
     }
     if (kept != count) {
-        std::move(_tweens.begin() + static_cast<std::ptrdiff_t>(count), _tweens.end(),
-                  _tweens.begin() + static_cast<std::ptrdiff_t>(kept));
+        auto from = static_cast<std::ptrdiff_t>(count), to = static_cast<std::ptrdiff_t>(kept);
+        std::move(_walk.begin() + from, _walk.end(), _walk.begin() + to);
+        _walk.resize(_walk.size() - (count - kept));
+        std::move(_tweens.begin() + from, _tweens.end(), _tweens.begin() + to);
         _tweens.resize(_tweens.size() - (count - kept));
     }
     _updating = false;
@@ -113,7 +114,10 @@ void TweenManager::Reset() {
     for (auto& t : m._tweens)
         if (t) t->KillSilently();
     // In the middle of an update the pass itself drops them.
-    if (!m._updating) m._tweens.clear();
+    if (!m._updating) {
+        m._walk.clear();
+        m._tweens.clear();
+    }
 }
 
 }  // namespace engine

@@ -38,7 +38,10 @@ private:
     template <class F>
     int KillWhere(F&& match, bool complete);
 
+    // The owners, and beside them in the same order the plain pointers that an update walks:
+    // half the bytes per tween, and no reference counts touched while nothing is dropped.
     std::vector<std::shared_ptr<TweenCore>> _tweens;
+    std::vector<TweenCore*> _walk;
     LazyFrameHook _hook;
     bool _updating = false;
 };

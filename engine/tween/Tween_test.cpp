@@ -529,6 +529,24 @@ TEST_F(TweenTest, RestartRunsTheDelayAgain) {
     EXPECT_NEAR(value, 0.2f, 1e-4);
 }
 
+TEST_F(TweenTest, TheLastDelaySetIsTheOneARestartWaits) {
+    struct Case {
+        float first, second, restartedAfterTwoFrames;
+    };
+    // Restarted with its delay: a delay taken back to 0 waits no more, a changed one waits anew.
+    const Case cases[] = {{0.3f, 0, 0.4f}, {0, 0.3f, 0}, {0.3f, 0.1f, 0.2f}};
+    for (const Case& c : cases) {
+        value = 0;
+        auto t = Linear(1, 0.5f).SetDelay(c.first).SetDelay(c.second).KeepWhenComplete();
+        Frames(10);
+        ASSERT_FLOAT_EQ(value, 1) << c.first << " then " << c.second;
+        t.Restart();
+        Frames(2);
+        EXPECT_NEAR(value, c.restartedAfterTwoFrames, 1e-4) << c.first << " then " << c.second;
+        t.Kill();
+    }
+}
+
 TEST_F(TweenTest, HandlesOfDeadTweensReadAsInactiveAndDoNothing) {
     TweenHandle none;
     EXPECT_FALSE(none.IsActive());
@@ -572,6 +590,24 @@ TEST_F(TweenTest, ExceptionInASetterKillsOnlyThatTween) {
     EXPECT_EQ(Tween::ActiveCount(), 0);
     EXPECT_EQ(EscapedExceptions::Count(), 1);
     EXPECT_EQ(EscapedExceptions::Last(), "Exception in tween update: bad");
+}
+
+TEST_F(TweenTest, SetterThatFailsOnALaterFrameKillsOnlyThatTween) {
+    // Past its first frame a running tween takes the short way; a failure there ends it too.
+    int calls = 0;
+    float other = 0;
+    Tween::To([] { return 0.0f; },
+              [&](float) {
+                  if (++calls == 3) throw std::runtime_error("late");
+              },
+              1.0f, 1);
+    Tween::To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 0.2f);
+    Frames(5);
+    EXPECT_EQ(calls, 3) << "no step after the failing one";
+    EXPECT_FLOAT_EQ(other, 1);
+    EXPECT_TRUE(Logged().Contains(LogLevel::Error, "Exception in tween update: late"));
+    EXPECT_EQ(Tween::ActiveCount(), 0);
+    EXPECT_EQ(EscapedExceptions::Count(), 1);
 }
 
 TEST_F(TweenTest, StaticResetKillsEverythingAndTweensWorkAgainAfterAnEngineReset) {

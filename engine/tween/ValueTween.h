@@ -52,12 +52,13 @@ public:
     // playing. A tween kept after it completed (auto-kill off) runs again this way.
     void ChangeStart(T start) {
         _start = start;
-        _startGiven = true;
+        this->MarkStartGiven();
         Rewind();
     }
     void ChangeEnd(T end, bool snapStart) {
         _end = end;
-        if (snapStart && !TargetGone() && Guarded([&] { _start = Current(); })) _startGiven = true;
+        if (snapStart && !TargetGone() && Guarded([&] { _start = Current(); }))
+            this->MarkStartGiven();
         Rewind();
     }
     void ChangeValues(T start, T end) {
@@ -69,7 +70,7 @@ protected:
     // The target's value now.
     virtual T Current() = 0;
     void Begin() override {
-        if (!_startGiven) _start = Current();
+        if (!this->StartGiven()) _start = Current();
     }
 
     T _start{};
