@@ -62,11 +62,9 @@ void JsonFileStore::Load() {
             // Held, so that the first change's rename over it leaves freeing it to CloseLater.
             if (_fs->Hold(_path, _current) != 0) _current = -1;
             // The file's own buffer is as large as any value in it: the first save of a large
-            // value writes into it rather than into fresh memory.
-            if (text.size() >= kLarge) {
-                text.clear();
-                _spare = std::move(text);
-            }
+            // value writes into it rather than into fresh memory, over its bytes (emptying it
+            // would only have the writer clear all of its storage first).
+            if (text.size() >= kLarge) _spare = std::move(text);
             return;
         }
     }
@@ -108,8 +106,10 @@ void JsonFileStore::CloseReplaced() {
 
 void JsonFileStore::KeepSpare(std::string& buffer) {
     if (buffer.capacity() < kLarge || buffer.capacity() <= _spare.capacity()) return;
-    buffer.clear();
+    // Not emptied: the next text is written over these bytes (see StoreWriter), and an empty
+    // string would have it clear all of its storage first.
     _spare.swap(buffer);
+    buffer.clear();
 }
 
 void JsonFileStore::Unreadable(const std::string& key, const char* typeName, const char* why) {

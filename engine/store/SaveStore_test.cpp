@@ -254,6 +254,35 @@ TEST_F(SaveStoreTest, ALargeRecordReadFromTheFileIsSavedAgainWhole) {
     }
 }
 
+// A large value is written into the storage of the ones it replaced, over their old bytes: the
+// file holds exactly the new text whether the value grew or shrank, and after a restart too.
+TEST_F(SaveStoreTest, ALargeValueSavedAgainLeavesNothingOfTheTextsBefore) {
+    Record record;
+    const auto fill = [&](int lines, char letter) {
+        record.Chats.clear();
+        for (int i = 0; i < lines; ++i) record.Chats[i % 5].MsgDatas.push_back({std::string(70, letter), i % 3 == 0});
+    };
+    const auto expectFile = [&](const char* when) {
+        EXPECT_EQ(TestFolder::Read(folder / SaveStore::kFileName), "{\n\"Record\": " + StoreJson::ToText(record) + "\n}\n")
+            << when;
+    };
+    {
+        SaveStore store(folder.Path());
+        const std::pair<int, char> sizes[] = {{3000, 'a'}, {3000, 'b'}, {1500, 'c'}, {1200, 'd'}, {6000, 'e'}, {1000, 'f'}};
+        for (auto [lines, letter] : sizes) {
+            fill(lines, letter);
+            ASSERT_TRUE(store.Save("Record", record));
+            expectFile("running");
+        }
+    }
+    for (auto [lines, letter] : {std::pair{900, 'g'}, std::pair{4000, 'h'}}) {
+        SaveStore store(folder.Path());  // the first save writes into the buffer the file was read into
+        fill(lines, letter);
+        ASSERT_TRUE(store.Save("Record", record));
+        expectFile("after a restart");
+    }
+}
+
 TEST_F(SaveStoreTest, CurrentIsWhatTheHostSet) {
     EXPECT_THROW(SaveStore::Current(), EngineFailure);
     auto store = std::make_shared<SaveStore>(folder.Path());

@@ -89,6 +89,8 @@ T Read(const nlohmann::json& j) {
 
 // The stored text of a DateTime (see adl_serializer<DateTime> below).
 std::string DateTimeText(const DateTime& d);
+// Writes DateTimeText(d) without making a string of it where it can.
+void WriteDateTime(StoreWriter& w, const DateTime& d);
 
 // Only declared so that the name is known; records get theirs from the macros, found by ADL.
 void EngineStoreWrite() = delete;
@@ -117,7 +119,7 @@ void Write(StoreWriter& w, const T& v) {
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         w.String(v);
     } else if constexpr (std::is_same_v<T, DateTime>) {
-        w.String(DateTimeText(v));
+        WriteDateTime(w, v);
     } else if constexpr (requires { typename T::key_type; typename T::mapped_type; }) {
         // As nlohmann writes them: objects for text keys, and for the integer-keyed std::map below.
         using K = typename T::key_type;

@@ -34,5 +34,20 @@ TEST(StoreJson, DateTimesAreStoredAsRoundTripText) {
     Clock::Reset();
 }
 
+// The text is written without printf; it must stay the text ToIsoString gives.
+TEST(StoreJson, DateTimeTextIsTheIsoTextOfTheDate) {
+    const DateTime cases[] = {
+        DateTime(2026, 12, 31, 23, 59, 59, DateTimeKind::Utc).AddSeconds(0.9999999),
+        DateTime(1, 1, 1, 0, 0, 0, DateTimeKind::Utc),
+        DateTime(987, 6, 5, 4, 3, 2).AddSeconds(0.0000123),
+        DateTime(9999, 12, 31, 23, 59, 59, DateTimeKind::Utc).AddSeconds(0.5),
+        DateTime::FromTicks(0),
+    };
+    for (const auto& d : cases) {
+        EXPECT_EQ(StoreJson::DateTimeText(d), d.ToIsoString());
+        EXPECT_EQ(StoreJson::ToText(d), "\"" + d.ToIsoString() + "\"");
+    }
+}
+
 }  // namespace
 }  // namespace engine

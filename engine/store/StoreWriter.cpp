@@ -40,6 +40,15 @@ void StoreWriter::RefuseDepth() {
     throw TooDeep("nested deeper than " + std::to_string(kMaxDepth) + " levels");
 }
 
+void StoreWriter::Grow(std::size_t more) {
+    // Storage the string holds already is taken a step at a time, as resizing clears what it
+    // adds; beyond it the storage doubles.
+    constexpr std::size_t kStep = 16 * 1024;
+    const std::size_t need = _size + more;
+    if (need <= _out.capacity()) _out.resize(std::min(_out.capacity(), std::max(need, _out.size() + kStep)));
+    else _out.resize(std::max(_out.size() * 2, need + 256));
+}
+
 std::string& StoreWriter::Text() {
     if (_size > 0 && _out[_size - 1] == ',') --_size;
     _out.resize(_size);
@@ -71,21 +80,43 @@ void StoreWriter::Double(double v) {
 }
 
 void StoreWriter::Quoted(std::string_view v) {
-    Put('"');
-    std::size_t run = 0;  // start of the stretch that needs no escaping
-    for (std::size_t i = 0; i < v.size();) {
+    std::size_t i = 0;
 #if defined(__SSE2__)
-        // Plain text is most of what the stores hold: skip it sixteen bytes at a time. A signed
-        // compare below 0x20 also catches every byte from 0x80 up.
-        if (i + 16 <= v.size()) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data() + i));
-            const __m128i special = _mm_or_si128(_mm_cmplt_epi8(x, _mm_set1_epi8(0x20)),
-                                                 _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')),
-                                                              _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))));
-            if (_mm_movemask_epi8(special) == 0) {
-                i += 16;
-                continue;
-            }
+    // Plain text is most of what the stores hold: it is checked and copied sixteen bytes at a
+    // time, the last sixteen overlapping bytes already done. A signed compare below 0x20 also
+    // catches every byte from 0x80 up.
+    const auto special = [](const char* at) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return _mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(x, _mm_set1_epi8(0x20)),
+                                              _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')),
+                                                           _mm_cmpeq_epi8(x, _mm_set1_epi8('\\')))));
+    };
+    if (v.size() >= 16) {
+        Reserve(v.size() + 2);
+        char* out = _out.data() + _size + 1;
+        for (; i + 16 <= v.size() && special(v.data() + i) == 0; i += 16) std::memcpy(out + i, v.data() + i, 16);
+        if (i < v.size() && i + 16 > v.size() && special(v.data() + v.size() - 16) == 0) {
+            std::memcpy(out + v.size() - 16, v.data() + v.size() - 16, 16);
+            i = v.size();
+        }
+        out[-1] = '"';
+        _size += 1 + i;
+        if (i == v.size()) {
+            _out[_size++] = '"';
+            return;
+        }
+    } else {
+        Put('"');
+    }
+#else
+    Put('"');
+#endif
+    std::size_t run = i;  // start of the stretch that needs no escaping
+    while (i < v.size()) {
+#if defined(__SSE2__)
+        if (i + 16 <= v.size() && special(v.data() + i) == 0) {
+            i += 16;
+            continue;
         }
 #endif
         const unsigned char c = static_cast<unsigned char>(v[i]);

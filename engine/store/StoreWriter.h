@@ -29,8 +29,9 @@ public:
     };
 
     StoreWriter() = default;
-    // Writes over buffer's content, into its storage (only the part beyond its size is cleared).
-    explicit StoreWriter(std::string buffer) : _out(std::move(buffer)) { _out.resize(_out.capacity()); }
+    // Writes over buffer's content, into its storage (only the part beyond its size is cleared,
+    // and only once the text reaches it).
+    explicit StoreWriter(std::string buffer) : _out(std::move(buffer)) {}
 
     void Null() { Put("null,"); }
     void Bool(bool v) { Put(v ? std::string_view("true,") : std::string_view("false,")); }
@@ -73,9 +74,12 @@ private:
     void Number(F v);
 
     // _out is kept larger than the text (_size bytes) so that most writes are a plain copy.
+    void Reserve(std::size_t more) {
+        if (_size + more > _out.size()) Grow(more);
+    }
     void Put(std::string_view v) {
         if (v.empty()) return;  // its data() may be null, which memcpy must not see
-        if (_size + v.size() > _out.size()) Grow(v.size());
+        Reserve(v.size());
         std::memcpy(_out.data() + _size, v.data(), v.size());
         _size += v.size();
     }
@@ -83,11 +87,14 @@ private:
         if (_size == _out.size()) Grow(1);
         _out[_size++] = c;
     }
-    void Grow(std::size_t more) { _out.resize(std::max(_out.size() * 2, _size + more + 256)); }
+    // Out of line, so that the writes above stay small enough to inline.
+    void Grow(std::size_t more);
 
+    // _depth is kept away from _size: side by side, the compiler updates both with one 16-byte
+    // load just after a store to _size, which stalls every closing bracket.
+    std::size_t _depth = 0;
     std::string _out;
     std::size_t _size = 0;
-    std::size_t _depth = 0;
 };
 
 }  // namespace engine

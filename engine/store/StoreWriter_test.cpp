@@ -73,6 +73,36 @@ TEST(StoreWriter, NumbersJsonCannotHoldAreNullAndFloatsStayFloats) {
     EXPECT_EQ(nlohmann::json::parse("0.1").get<float>(), 0.1f);
 }
 
+// Plain text is copied sixteen bytes at a time, the last stretch overlapping: every length around
+// those steps, with a byte that needs escaping at every place, gives the same text byte for byte.
+TEST(StoreWriter, TextIsEscapedTheSameWhereverTheSpecialByteFalls) {
+    const std::pair<std::string, std::string> specials[] = {
+        {"", ""}, {"\"", "\\\""}, {"\\", "\\\\"}, {"\n", "\\n"}, {"\x01", "\\u0001"}, {"\x7f", "\x7f"},
+        {"\xC3\xA9", "\xC3\xA9"}, {"\xFF", "\xEF\xBF\xBD"},
+    };
+    for (const auto& [in, out] : specials) {
+        for (std::size_t before = 0; before <= 34; ++before) {
+            for (std::size_t after = 0; after <= 34; after += (after < 18 ? 1 : 8)) {
+                const std::string text = std::string(before, 'a') + in + std::string(after, 'z');
+                StoreWriter w;
+                w.String(text);
+                ASSERT_EQ(w.Text(), "\"" + std::string(before, 'a') + out + std::string(after, 'z') + "\"")
+                    << before << " + " << in.size() << " + " << after;
+            }
+        }
+    }
+}
+
+// A writer given a used buffer writes over its old bytes; none of them is left in the text.
+TEST(StoreWriter, AReusedBufferKeepsNothingOfItsOldText) {
+    const std::vector<std::string> value{std::string(40, 'x'), "short", std::string(300, 'y')};
+    const std::string expected = StoreJson::ToText(value);
+    for (std::string old : {std::string(5, '#'), std::string(expected.size(), '#'), std::string(100000, '#')}) {
+        old.reserve(old.size() * 3);
+        EXPECT_EQ(StoreJson::ToText(value, old), expected) << old.size();
+    }
+}
+
 // A record written by its generated writer reads back as the record nlohmann writes.
 TEST(StoreWriter, ARecordIsWrittenAsItsToJsonWouldBe) {
     Outer o;
