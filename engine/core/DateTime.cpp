@@ -91,12 +91,40 @@ DateTime DateTime::AddMonths(int months) const {
 }
 
 std::string DateTime::ToIsoString() const {
+    char buffer[32];
+    if (std::string_view text = IsoText(buffer); !text.empty()) return std::string(text);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld%s", Year(), Month(), Day(),
                   Hour(), Minute(), Second(),
                   static_cast<long long>(_ticks % TimeSpan::kTicksPerSecond),
                   _kind == DateTimeKind::Utc ? "Z" : "");
     return buf;
+}
+
+std::string_view DateTime::IsoText(char (&buffer)[32]) const {
+    const int year = Year();
+    // Hand-written digits, several times faster than printf; what the fixed four digits
+    // cannot show is left to printf's forms.
+    if (_ticks < 0 || year < 0 || year > 9999) return {};
+    const auto digits = [](char* at, std::int64_t value, int count) {
+        for (int k = count - 1; k >= 0; --k, value /= 10) at[k] = static_cast<char>('0' + value % 10);
+    };
+    digits(buffer, year, 4);
+    buffer[4] = '-';
+    digits(buffer + 5, Month(), 2);
+    buffer[7] = '-';
+    digits(buffer + 8, Day(), 2);
+    buffer[10] = 'T';
+    digits(buffer + 11, Hour(), 2);
+    buffer[13] = ':';
+    digits(buffer + 14, Minute(), 2);
+    buffer[16] = ':';
+    digits(buffer + 17, Second(), 2);
+    buffer[19] = '.';
+    digits(buffer + 20, _ticks % TimeSpan::kTicksPerSecond, 7);
+    std::size_t size = 27;
+    if (_kind == DateTimeKind::Utc) buffer[size++] = 'Z';
+    return {buffer, size};
 }
 
 std::optional<DateTime> DateTime::ParseIso(const std::string& text) {

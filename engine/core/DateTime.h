@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -64,6 +65,10 @@ public:
 
     // Round-trip text, "2026-12-30T06:23:19.0000000Z" for UTC, no suffix otherwise.
     std::string ToIsoString() const;
+    // The same text written into `buffer` without making a string (a saved record writes one
+    // per chat); empty where the fixed widths do not fit (before tick 0, past year 9999), which
+    // ToIsoString still shows.
+    std::string_view IsoText(char (&buffer)[32]) const;
     static std::optional<DateTime> ParseIso(const std::string& text);
 
 private:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/Clock.h"
 
 namespace engine {
@@ -29,6 +31,21 @@ TEST(DateTime, IsoRoundTrip) {
     EXPECT_EQ(back->Kind(), DateTimeKind::Utc);
     EXPECT_FALSE(DateTime::ParseIso("2026-02-30T00:00:00"));
     EXPECT_FALSE(DateTime::ParseIso("yesterday"));
+}
+
+TEST(DateTime, IsoTextShowsEveryFieldInItsFixedWidth) {
+    const std::pair<DateTime, const char*> cases[] = {
+        {DateTime(2026, 12, 31, 23, 59, 59, DateTimeKind::Utc).AddSeconds(0.9999999), "2026-12-31T23:59:59.9999999Z"},
+        {DateTime(1, 1, 1, 0, 0, 0, DateTimeKind::Utc), "0001-01-01T00:00:00.0000000Z"},
+        {DateTime(987, 6, 5, 4, 3, 2).AddSeconds(0.0000123), "0987-06-05T04:03:02.0000123"},
+        {DateTime(9999, 12, 31, 23, 59, 59, DateTimeKind::Utc).AddSeconds(0.5), "9999-12-31T23:59:59.5000000Z"},
+        {DateTime::FromTicks(0), "0001-01-01T00:00:00.0000000"},
+    };
+    for (const auto& [d, expected] : cases) {
+        char buffer[32];
+        EXPECT_EQ(d.IsoText(buffer), expected);
+        EXPECT_EQ(d.ToIsoString(), expected);
+    }
 }
 
 TEST(FakeClock, AdvancesMonotonicAndUtcTogether) {

@@ -34,45 +34,17 @@ bool SplitOffset(std::string& text, std::int64_t& offset) {
     return true;
 }
 
-// d.ToIsoString() written by hand, which a full record (a date per chat) writes several times
-// faster than printf does; empty for years the fixed four digits cannot show.
-std::string_view IsoText(const DateTime& d, char (&buffer)[32]) {
-    const int year = d.Year();
-    if (d.Ticks() < 0 || year < 0 || year > 9999) return {};
-    const auto digits = [](char* at, std::int64_t value, int count) {
-        for (int k = count - 1; k >= 0; --k, value /= 10) at[k] = static_cast<char>('0' + value % 10);
-    };
-    digits(buffer, year, 4);
-    buffer[4] = '-';
-    digits(buffer + 5, d.Month(), 2);
-    buffer[7] = '-';
-    digits(buffer + 8, d.Day(), 2);
-    buffer[10] = 'T';
-    digits(buffer + 11, d.Hour(), 2);
-    buffer[13] = ':';
-    digits(buffer + 14, d.Minute(), 2);
-    buffer[16] = ':';
-    digits(buffer + 17, d.Second(), 2);
-    buffer[19] = '.';
-    digits(buffer + 20, d.Ticks() % TimeSpan::kTicksPerSecond, 7);
-    std::size_t size = 27;
-    if (d.Kind() == DateTimeKind::Utc) buffer[size++] = 'Z';
-    return {buffer, size};
-}
-
 }  // namespace
 
 void WriteDateTime(StoreWriter& w, const DateTime& d) {
     char buffer[32];
-    std::string_view text = d.Kind() == DateTimeKind::Local ? std::string_view() : IsoText(d, buffer);
+    std::string_view text = d.Kind() == DateTimeKind::Local ? std::string_view() : d.IsoText(buffer);
     if (text.empty()) w.String(DateTimeText(d));
     else w.String(text);
 }
 
 std::string DateTimeText(const DateTime& d) {
-    char buffer[32];
-    std::string_view iso = IsoText(d, buffer);
-    std::string text = iso.empty() ? d.ToIsoString() : std::string(iso);
+    std::string text = d.ToIsoString();
     if (d.Kind() == DateTimeKind::Local) {
         // The zone's offset at that wall time: found from the instant the wall time would be in UTC.
         auto& clock = Clock::Get();
